@@ -17,7 +17,7 @@ enum class SendOptions { RequireReceiver, DontRequireReceiver };
 // A scene object: a name, a tag, an own active flag, a parent and children, a transform and
 // components. The engine owns every game object; the game holds Refs.
 class GameObject final : public Object {
-public:
+  public:
     // A new object under the parent (a root when null), active, with a transform.
     static GameObject& create(std::string name = "GameObject", GameObject* parent = nullptr);
 
@@ -39,6 +39,9 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // 0..31; cameras draw the layers in their culling mask.
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -80,7 +83,7 @@ public:
 
     bool keptAcrossLoads() const { return keep_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     explicit GameObject(std::string name);
@@ -90,9 +93,11 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool keep_ = false;
+    bool building_ = false;  // its template or scene is still being built: not active yet
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -15,7 +15,7 @@ using MessageArg = std::variant<std::monostate, int, float, std::string>;
 // methods called on a component after a delay go through it.
 template <class T>
 class NamedMethods {
-public:
+  public:
     using Plain = void (T::*)();
     using WithArg = void (T::*)(const MessageArg&);
     struct Entry {
@@ -39,7 +39,7 @@ public:
         return called;
     }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 
@@ -48,8 +48,8 @@ private:
 // Declares a component's table of named methods inside its class body:
 //   ENGINE_NAMED_METHODS(UI_Store, {"addCoins", &UI_Store::addCoins})
 // A derived class lists the inherited methods it wants callable by name in its own table.
-#define ENGINE_NAMED_METHODS(Class, ...)                                                      \
-    bool callNamed(std::string_view name, const ::engine::MessageArg& arg) override {        \
-        static const ::engine::NamedMethods<Class> table{__VA_ARGS__};                         \
-        return table.call(*this, name, arg) || ::engine::Component::callNamed(name, arg);      \
+#define ENGINE_NAMED_METHODS(Class, ...)                                                  \
+    bool callNamed(std::string_view name, const ::engine::MessageArg& arg) override {     \
+        static const ::engine::NamedMethods<Class> table{__VA_ARGS__};                    \
+        return table.call(*this, name, arg) || ::engine::Component::callNamed(name, arg); \
     }

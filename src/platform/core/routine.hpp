@@ -16,7 +16,7 @@ struct RoutineRecord;
 // `co_await nextFrame()` until the next frame, `co_await waitRealtime(s)` for real time, and
 // `co_await other()` runs another routine to its end first.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineRecord* record = nullptr;
         std::coroutine_handle<promise_type> parent;
@@ -51,7 +51,7 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -61,14 +61,20 @@ struct WaitAwaiter {
     WaitKind kind;
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) noexcept;
+    bool await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
 };
 
 // Waits this many seconds of game time; a wait of 0 resumes on the next frame.
-inline WaitAwaiter wait(double seconds) { return {WaitKind::GameTime, seconds}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::Frame, 0}; }
-inline WaitAwaiter waitRealtime(double seconds) { return {WaitKind::RealTime, seconds}; }
+inline WaitAwaiter wait(double seconds) {
+    return {WaitKind::GameTime, seconds};
+}
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::Frame, 0};
+}
+inline WaitAwaiter waitRealtime(double seconds) {
+    return {WaitKind::RealTime, seconds};
+}
 
 // A started routine, as the scheduler keeps it.
 struct RoutineRecord {

@@ -7,11 +7,12 @@ namespace engine {
 // Game time and real time. Game time is real time capped per frame at 1/15 s and multiplied
 // by the time scale; a time scale of 0 freezes game time, physics and every game-time wait.
 class Time {
-public:
+  public:
     static constexpr float kMaxFrameDelta = 1.0f / 15.0f;
     static constexpr float kFixedDelta = 0.02f;
 
-    static float deltaTime() { return delta_; }
+    // Inside a fixed step this is the fixed step.
+    static float deltaTime() { return inFixedStep_ ? kFixedDelta : delta_; }
     static float unscaledDeltaTime() { return unscaledDelta_; }
     static float fixedDeltaTime() { return kFixedDelta; }
     static double time() { return time_; }
@@ -24,9 +25,10 @@ public:
     // The engine's frame driver advances the clocks; nothing else should.
     static void beginFrame(float realDelta);
     static void advanceFixed() { fixedTime_ += kFixedDelta; }
+    static void setInFixedStep(bool inside) { inFixedStep_ = inside; }
     static void reset();
 
-private:
+  private:
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;
     static inline double time_ = 0;
@@ -34,17 +36,18 @@ private:
     static inline float scale_ = 1;
     static inline double realtime_ = 0;
     static inline std::uint64_t frame_ = 0;
+    static inline bool inFixedStep_ = false;
 };
 
 // The wall clock's tick count in 100-ns units since 0001-01-01; its low 32 bits seed the
 // random generator. Tests may pin it.
 class Clock {
-public:
+  public:
     static std::int64_t ticks();
     static void pin(std::int64_t ticks);
     static void unpin();
 
-private:
+  private:
     static inline bool pinned_ = false;
     static inline std::int64_t pinnedTicks_ = 0;
 };

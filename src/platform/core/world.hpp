@@ -14,7 +14,7 @@ namespace engine {
 
 // The running scene graph and its frame loop. There is one world per process.
 class World {
-public:
+  public:
     static World& get();
     // Deletes every object and forgets every pending call; registries of templates and scenes
     // stay. Tests and the start-up use it.
@@ -48,7 +48,7 @@ public:
     std::size_t objectCount() const;
     std::size_t routineCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Templates;
@@ -60,6 +60,7 @@ private:
         Ref<Component> target;
         std::string method;
         double at;
+        std::uint64_t sinceFrame;
     };
     struct DelayedDestroy {
         Ref<GameObject> target;
@@ -71,7 +72,7 @@ private:
     void attachRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> detach(GameObject& object);
     void refreshActive(GameObject& object);
-    void activateTree(GameObject& object, bool parentActive);
+    void finishBuilding();
     void componentAdded(Component& component);
     void enableComponent(Component& component);
     void disableComponent(Component& component);
@@ -110,6 +111,8 @@ private:
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     int constructing_ = 0;
+    std::vector<Ref<GameObject>> building_;  // made while a template or scene was being built
+    double fixedAccumulator_ = 0;
     std::uint64_t nextCreation_ = 0;
     bool inFrame_ = false;
 

@@ -1,0 +1,43 @@
+#include "support/engine_fixture.hpp"
+
+#include <unistd.h>
+
+#include "platform/backend/null/null_backend.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/world.hpp"
+
+namespace testing_support {
+
+void EngineTest::SetUp() {
+    engine::EngineOptions options;
+    options.memoryStore = true;
+    options.seed = 1;
+    engine::Engine::init(options, std::make_unique<engine::NullBackend>());
+    engine::Log::clear();
+}
+
+void EngineTest::TearDown() {
+    engine::World::reset();
+    if (!tempDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempDir_, ec);
+    }
+}
+
+void EngineTest::frames(int count, float seconds) {
+    engine::Engine::runFrames(count, seconds);
+}
+
+std::filesystem::path EngineTest::tempDir() {
+    if (tempDir_.empty()) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." +
+                           std::to_string(::getpid());
+        tempDir_ = std::filesystem::temp_directory_path() / "tennis-tests" / name;
+        std::filesystem::create_directories(tempDir_);
+    }
+    return tempDir_;
+}
+
+}  // namespace testing_support
