@@ -19,7 +19,7 @@ struct Collision;
 // once before the first frame hook, then frame (update), fixed-step, collision, after-frame
 // (lateUpdate) and label (onGUI) hooks while the component is active and enabled.
 class Component : public Object {
-  public:
+public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -69,10 +69,10 @@ class Component : public Object {
     bool hasStarted() const { return started_; }
     std::uint64_t creationIndex() const { return creation_; }
 
-  protected:
+protected:
     Component();
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

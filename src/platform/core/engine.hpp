@@ -18,7 +18,7 @@ struct EngineOptions {
 
 // The frame driver: owns the backend and steps the world.
 class Engine {
-  public:
+public:
     static void init(const EngineOptions& options, std::unique_ptr<Backend> backend);
     static void shutdown();
     static Backend& backend();

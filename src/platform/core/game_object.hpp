@@ -17,7 +17,7 @@ enum class SendOptions { RequireReceiver, DontRequireReceiver };
 // A scene object: a name, a tag, an own active flag, a parent and children, a transform and
 // components. The engine owns every game object; the game holds Refs.
 class GameObject final : public Object {
-  public:
+public:
     // A new object under the parent (a root when null), active, with a transform.
     static GameObject& create(std::string name = "GameObject", GameObject* parent = nullptr);
 
@@ -83,7 +83,7 @@ class GameObject final : public Object {
 
     bool keptAcrossLoads() const { return keep_; }
 
-  private:
+private:
     friend class World;
     friend class Component;
     explicit GameObject(std::string name);

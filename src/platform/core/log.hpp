@@ -16,7 +16,7 @@ struct LogEntry {
 // The debug log. Every line is kept in memory (tests read it); warnings and errors also go to
 // stderr, debug lines only while echoing is on.
 class Log {
-  public:
+public:
     static void debug(std::string_view text);
     static void warning(std::string_view text);
     static void error(std::string_view text);
@@ -26,7 +26,7 @@ class Log {
     static void clear();
     static void setEcho(bool debugLines);
 
-  private:
+private:
     static void write(LogLevel level, std::string_view text);
 };
 

@@ -15,7 +15,7 @@ using MessageArg = std::variant<std::monostate, int, float, std::string>;
 // methods called on a component after a delay go through it.
 template <class T>
 class NamedMethods {
-  public:
+public:
     using Plain = void (T::*)();
     using WithArg = void (T::*)(const MessageArg&);
     struct Entry {
@@ -39,7 +39,7 @@ class NamedMethods {
         return called;
     }
 
-  private:
+private:
     std::vector<Entry> entries_;
 };
 

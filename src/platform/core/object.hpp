@@ -9,7 +9,7 @@ namespace engine {
 // Base of everything the engine owns and the game refers to: game objects and components.
 // The life token expires when the engine deletes the object, which is what makes Ref weak.
 class Object {
-  public:
+public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -20,10 +20,10 @@ class Object {
     bool destroyRequested() const { return destroyRequested_; }
     const std::shared_ptr<void>& lifeToken() const { return life_; }
 
-  protected:
+protected:
     bool destroyRequested_ = false;
 
-  private:
+private:
     friend class World;
     std::shared_ptr<void> life_;
     std::uint64_t id_;
@@ -33,7 +33,7 @@ class Object {
 // Store these across frames; never store raw pointers.
 template <class T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : ptr_(object) {
@@ -56,7 +56,7 @@ class Ref {
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-  private:
+private:
     T* ptr_ = nullptr;
     std::weak_ptr<void> life_;
 };

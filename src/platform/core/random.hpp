@@ -6,7 +6,7 @@ namespace engine {
 
 // The one random generator of the game.
 class Random {
-  public:
+public:
     // From min inclusive to max exclusive; min when max <= min.
     static int range(int min, int max);
     // Within the closed bounds, given in either order.
@@ -15,7 +15,7 @@ class Random {
     static float value();
     static void seed(std::uint32_t seed);
 
-  private:
+private:
     static std::uint32_t next();
     static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };

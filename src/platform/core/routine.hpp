@@ -16,7 +16,7 @@ struct RoutineRecord;
 // `co_await nextFrame()` until the next frame, `co_await waitRealtime(s)` for real time, and
 // `co_await other()` runs another routine to its end first.
 class Routine {
-  public:
+public:
     struct promise_type {
         RoutineRecord* record = nullptr;
         std::coroutine_handle<promise_type> parent;
@@ -51,7 +51,7 @@ class Routine {
 
     Handle release() { return std::exchange(handle_, {}); }
 
-  private:
+private:
     Handle handle_;
 };
 

@@ -13,7 +13,7 @@ class GameObject;
 // components load only once the whole tree is built, so fields set by the factory are seen by
 // their load steps.
 class Templates {
-  public:
+public:
     using Factory = std::function<void(GameObject& root)>;
 
     static void add(std::string path, Factory factory);
@@ -27,7 +27,7 @@ class Templates {
 // Scenes by name. A scene's factory creates its root objects; loading happens at the end of
 // the frame, destroying every root object that is not kept across loads.
 class SceneManager {
-  public:
+public:
     using Factory = std::function<void()>;
 
     static void add(std::string name, Factory factory);
@@ -36,7 +36,7 @@ class SceneManager {
     static const std::string& activeSceneName();
     static void clear();
 
-  private:
+private:
     friend class World;
     static void runFactory(const std::string& name);
 };
@@ -44,7 +44,7 @@ class SceneManager {
 // Unloading of resources no longer in use, and the memory-reclaim request; counted so that
 // the callers' requests can be checked.
 class Resources {
-  public:
+public:
     static void unloadUnusedAssets();
     static void collectGarbage();
     static int unloadCount();

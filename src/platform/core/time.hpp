@@ -7,7 +7,7 @@ namespace engine {
 // Game time and real time. Game time is real time capped per frame at 1/15 s and multiplied
 // by the time scale; a time scale of 0 freezes game time, physics and every game-time wait.
 class Time {
-  public:
+public:
     static constexpr float kMaxFrameDelta = 1.0f / 15.0f;
     static constexpr float kFixedDelta = 0.02f;
 
@@ -28,7 +28,7 @@ class Time {
     static void setInFixedStep(bool inside) { inFixedStep_ = inside; }
     static void reset();
 
-  private:
+private:
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;
     static inline double time_ = 0;
@@ -42,12 +42,12 @@ class Time {
 // The wall clock's tick count in 100-ns units since 0001-01-01; its low 32 bits seed the
 // random generator. Tests may pin it.
 class Clock {
-  public:
+public:
     static std::int64_t ticks();
     static void pin(std::int64_t ticks);
     static void unpin();
 
-  private:
+private:
     static inline bool pinned_ = false;
     static inline std::int64_t pinnedTicks_ = 0;
 };

@@ -14,7 +14,7 @@ enum class Space { Self, World };
 // forward axis (0, 0, 1) to (sin θ, 0, cos θ). Euler angles are in degrees, applied z, then x,
 // then y, and read back in [0, 360).
 class Transform final : public Component {
-  public:
+public:
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
     glm::quat localRotation() const { return localRotation_; }
@@ -54,7 +54,7 @@ class Transform final : public Component {
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& q);
 
-  private:
+private:
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};

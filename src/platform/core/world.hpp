@@ -14,7 +14,7 @@ namespace engine {
 
 // The running scene graph and its frame loop. There is one world per process.
 class World {
-  public:
+public:
     static World& get();
     // Deletes every object and forgets every pending call; registries of templates and scenes
     // stay. Tests and the start-up use it.
@@ -48,7 +48,7 @@ class World {
     std::size_t objectCount() const;
     std::size_t routineCount() const;
 
-  private:
+private:
     friend class GameObject;
     friend class Component;
     friend class Templates;

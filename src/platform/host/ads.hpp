@@ -6,7 +6,15 @@
 
 namespace engine {
 
-enum class BannerPosition { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    Center
+};
 
 // What serves ads. None is attached here, so nothing is ever ready; tests attach a stand-in.
 class AdsProvider {

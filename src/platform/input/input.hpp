@@ -21,7 +21,7 @@ enum class Key { Escape };
 
 // The input of the current frame, as snapshot at its start.
 class Input {
-  public:
+public:
     static int touchCount();
     // The touches in the order their fingers went down; index 0 is the first touch.
     static Touch getTouch(int index);
@@ -49,7 +49,7 @@ class Input {
 // Events fed between two snapshots all count for the next frame; a finger that goes down and up
 // before one snapshot is seen as began in one frame and ended in the next.
 class InputFeed {
-  public:
+public:
     static void fingerDown(int fingerId, glm::vec2 position);
     static void fingerMove(int fingerId, glm::vec2 position);
     static void fingerUp(int fingerId, glm::vec2 position);

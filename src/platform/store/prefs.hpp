@@ -24,10 +24,12 @@ public:
     static float getFloat(std::string_view key, float defaultValue = 0);
     static std::string getString(std::string_view key, std::string_view defaultValue = "");
     static void setInt(std::string_view key, int value);
+    // A NaN or an infinity is refused with a warning; the key keeps its value.
     static void setFloat(std::string_view key, float value);
     static void setString(std::string_view key, std::string_view value);
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
+    // The listener hears one write for each key that was present.
     static void deleteAll();
     // Writes the store to its file; false (and a logged error) when the file cannot be written.
     static bool save();
