@@ -1,5 +1,6 @@
 #include "platform/core/engine.hpp"
 
+#include "platform/audio/audio.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
@@ -57,7 +58,10 @@ Backend& Engine::backend() {
 void Engine::frame(std::optional<float> realDelta) {
     Backend& b = backend();
     if (!b.pollEvents()) closed = true;
-    World::get().frame(realDelta ? *realDelta : b.frameDelta());
+    float delta = realDelta ? *realDelta : b.frameDelta();
+    World::get().frame(delta);
+    // Sound plays in real time, uncapped, so the clocks keep up with what is heard.
+    Audio::step(delta);
     b.endFrame();
 }
 
