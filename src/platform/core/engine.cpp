@@ -1,5 +1,6 @@
 #include "platform/core/engine.hpp"
 
+#include "platform/animation/animation.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -40,6 +41,7 @@ void Engine::init(const EngineOptions& options, std::unique_ptr<Backend> backend
         Input::snapshot(Time::unscaledDeltaTime());
         NativeBridge::deliverQueued();
     });
+    world.setAnimationStep([] { Animation::stepAll(Time::deltaTime()); });
     world.setDrawStep([] {
         if (backendSlot()) backendSlot()->draw();
     });
