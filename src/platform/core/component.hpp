@@ -25,8 +25,7 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
 
-    // Only behaviours can be switched off; a transform or collider ignores this unless it
-    // overrides canDisable.
+    // A disabled component gets no frame hooks; a disabled collider is no obstacle.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;

@@ -8,6 +8,7 @@
 #include "platform/core/world.hpp"
 #include "platform/host/native_bridge.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/store/prefs.hpp"
 
 namespace engine {
@@ -41,6 +42,7 @@ void Engine::init(const EngineOptions& options, std::unique_ptr<Backend> backend
         Input::snapshot(Time::unscaledDeltaTime());
         NativeBridge::deliverQueued();
     });
+    Physics::install();
     world.setAnimationStep([] { Animation::stepAll(Time::deltaTime()); });
     world.setDrawStep([] {
         if (backendSlot()) backendSlot()->draw();
