@@ -9,6 +9,7 @@
 #include "platform/host/native_bridge.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/screen/gui.hpp"
 #include "platform/store/prefs.hpp"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Engine::init(const EngineOptions& options, std::unique_ptr<Backend> backend
     });
     Physics::install();
     world.setAnimationStep([] { Animation::stepAll(Time::deltaTime()); });
+    world.setLabelStepBegin([] { Gui::beginFrame(); });
     world.setDrawStep([] {
         if (backendSlot()) backendSlot()->draw();
     });
