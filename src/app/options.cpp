@@ -15,7 +15,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* usage() {
     return "usage: tennis [--headless] [--frames N] [--data-dir DIR] [--seed N] [--scene NAME]\n"
-           "              [--width W] [--height H] [--fullscreen] [--screenshot FILE]\n";
+           "              [--width W] [--height H] [--fullscreen] [--screenshot FILE]\n"
+           "              [--stand-in-ads]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +34,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--stand-in-ads") {
+            o.standInAds = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--help" || a == "-h") {

@@ -17,6 +17,7 @@ struct Options {
     int height = 480;
     bool fullscreen = false;
     std::string screenshot;
+    bool standInAds = false;  // rewarded videos ready and watched at once, for trying the path
     bool help = false;
 };
 

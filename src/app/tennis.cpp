@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop_activity.hpp"
 #include "app/options.hpp"
 #include "content/content.hpp"
 #include "content/scenes/scenes.hpp"
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
         windowOptions.fullscreen = options->fullscreen;
         windowOptions.offscreen = !options->screenshot.empty();
         auto sdl = engine::SdlBackend::create(windowOptions);
-        if (!sdl) return fail("the window could not be opened (see above); --headless runs without one");
+        if (!sdl)
+            return fail("the window could not be opened (see above); --headless runs without one");
         window = sdl.get();
         backend = std::move(sdl);
     }
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     if (window && options->screenshot.empty())
         engine::AudioDevice::install(std::make_unique<engine::SdlAudioDevice>());
 #endif
+    if (options->standInAds) app::attachDesktopStandIns();
     engine::World::get().loadSceneNow(scene);
 
     // Headless or for a screenshot, a run without a frame count would never end.
@@ -87,7 +90,8 @@ int main(int argc, char** argv) {
 #ifdef TENNIS_HAVE_SDL
     if (window && !options->screenshot.empty()) {
         window->draw();
-        if (!window->saveScreenshot(options->screenshot)) status = fail("could not write " + options->screenshot);
+        if (!window->saveScreenshot(options->screenshot))
+            status = fail("could not write " + options->screenshot);
     }
     engine::AudioDevice::install(nullptr);
 #endif

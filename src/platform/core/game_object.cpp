@@ -110,15 +110,20 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::setActiveRecursively(bool active) {
+    std::vector<GameObject*> order;
     std::vector<GameObject*> stack{this};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->activeSelf_ = active;
+        order.push_back(o);
         for (auto& child : o->children_)
             stack.push_back(child.get());
     }
-    World::get().refreshActive(*this);
+    // Top down: an object whose own state did not change may still have children that did.
+    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
+    for (auto& ref : refs)
+        if (ref) World::get().refreshActive(*ref);
 }
 
 GameObject* GameObject::child(std::size_t index) const {

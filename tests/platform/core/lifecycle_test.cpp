@@ -268,3 +268,17 @@ TEST_F(Lifecycle, StoreIsFlushedAfterEveryPauseHandlerHasWritten) {
     PlayerPrefs::setListener(nullptr);
     EXPECT_EQ(events.seen, (std::vector<std::string>{"flush", "write slot", "flush"}));
 }
+
+TEST_F(Lifecycle, RecursiveActivationReachesInactiveChildrenOfAnActiveObject) {
+    auto& parent = GameObject::create("p");
+    auto& child = GameObject::create("c", &parent);
+    auto& grandchild = GameObject::create("g", &child);
+    child.setActive(false);
+    grandchild.setActive(false);
+    parent.setActiveRecursively(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    parent.setActiveRecursively(false);
+    EXPECT_FALSE(grandchild.activeSelf());
+    EXPECT_FALSE(parent.activeInHierarchy());
+}
