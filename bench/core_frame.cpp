@@ -8,7 +8,7 @@
 namespace {
 
 class Ticker : public engine::Component {
-  public:
+public:
     float sum = 0;
     void update() override { sum += transform().position().x; }
     void fixedUpdate() override { transform().translate({0.001f, 0, 0}); }

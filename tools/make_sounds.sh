@@ -60,10 +60,10 @@ fx() { sox -R -D -G "$@"; }
 # A synthesised mono piece: tone <file> "<length> <type> [<frequency>]" [effects...]. The tone
 # starts 10 dB below full scale, leaving the effects room.
 tone() {
-    local file="$1" spec="$2"
+    local file="$1" recipe="$2"
     shift 2
-    # shellcheck disable=SC2086 # the spec is a list of words
-    sox -R -D -n -r "$rate" -c 1 -b 16 "$file" synth $spec gain -10 "$@"
+    # shellcheck disable=SC2086 # the recipe is a list of words
+    sox -R -D -n -r "$rate" -c 1 -b 16 "$file" synth $recipe gain -10 "$@"
 }
 # The final file: 16-bit mono at the game's rate, peak-normalised to the given dBFS.
 finish() {

@@ -10,7 +10,7 @@ namespace testing_support {
 // A fresh headless engine for each test: null backend, an in-memory preference store, a seeded
 // random generator and an empty world.
 class EngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -19,7 +19,7 @@ class EngineTest : public ::testing::Test {
     // A folder of its own for this test, removed at its end.
     std::filesystem::path tempDir();
 
-  private:
+private:
     std::filesystem::path tempDir_;
 };
 

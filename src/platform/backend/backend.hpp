@@ -6,7 +6,7 @@ namespace engine {
 
 // What the engine needs of a platform: events in, pictures and sound out.
 class Backend {
-  public:
+public:
     virtual ~Backend() = default;
     // Feeds input events (InputFeed) and handles window events; false once the user closed the
     // window.

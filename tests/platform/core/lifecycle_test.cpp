@@ -14,7 +14,7 @@ using core_tests::journal;
 using core_tests::Recorder;
 
 class Lifecycle : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         journal().clear();
@@ -106,7 +106,7 @@ TEST_F(Lifecycle, ExecutionOrderThenCreationOrder) {
 
 // A component made during a frame hook is not updated in that frame.
 class Spawner : public Component {
-  public:
+public:
     bool spawned = false;
     void update() override {
         if (spawned) return;
@@ -201,7 +201,7 @@ TEST_F(Lifecycle, SceneLoadAtFrameEndReplacesObjectsButKeepsTheKeptOnes) {
 
 // Fields a template's factory sets are seen by the components' load steps.
 class Configured : public Component {
-  public:
+public:
     int value = 0;
     int seenAtAwake = -1;
     void awake() override { seenAtAwake = value; }

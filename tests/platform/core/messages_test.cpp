@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class Receiver : public Component {
-  public:
+public:
     int coins = 0;
     std::vector<std::string> seen;
     void addCoins() { ++coins; }

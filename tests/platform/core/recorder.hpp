@@ -15,7 +15,7 @@ inline std::vector<std::string>& journal() {
 }
 
 class Recorder : public engine::Component {
-  public:
+public:
     std::string tag = "r";
     int order = 0;
     int executionOrder() const override { return order; }
@@ -30,7 +30,7 @@ class Recorder : public engine::Component {
     void onDestroy() override { note("destroy"); }
     void onApplicationPause(bool paused) override { note(paused ? "pause" : "resume"); }
 
-  private:
+private:
     void note(const char* hook) { journal().push_back(tag + "." + hook); }
 };
 

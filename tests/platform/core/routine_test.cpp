@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Sequencer : public Component {
-  public:
+public:
     std::vector<std::string> log;
 
     Routine steps(std::string name, double pause) {
@@ -60,7 +60,7 @@ class Sequencer : public Component {
 };
 
 class Routines : public testing_support::EngineTest {
-  protected:
+protected:
     Sequencer& seq() { return *seq_; }
     void SetUp() override {
         EngineTest::SetUp();

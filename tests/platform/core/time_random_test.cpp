@@ -14,7 +14,7 @@ namespace {
 using Clocks = testing_support::EngineTest;
 
 class FixedCounter : public Component {
-  public:
+public:
     int steps = 0;
     float deltaSeen = 0;
     void fixedUpdate() override {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // Each test gets its own folder, since the tests may run in parallel processes, and a store
 // bound to the file in it.
 class PrefsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();

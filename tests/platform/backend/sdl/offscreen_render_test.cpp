@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "support/gl_driver_leaks.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -18,6 +17,7 @@
 #include "platform/screen/screen_texture.hpp"
 #include "platform/screen/text_label.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/gl_driver_leaks.hpp"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "support/gl_driver_leaks.hpp"
 #include "platform/backend/sdl/sdl_backend.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/screen/screen.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/gl_driver_leaks.hpp"
 
 using namespace engine;
 
