@@ -44,9 +44,6 @@ class ServicesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto device = std::make_unique<engine::NullAudioDevice>();
-        device_ = device.get();
-        engine::AudioDevice::install(std::move(device));
         AdsControl::ads.reset();
         AdsControl::isBanner = true;
         AndroidHostInteract::instance.reset();
@@ -64,7 +61,6 @@ protected:
         engine::NativeBridge::attach(nullptr);
         engine::Advertisement::attach(nullptr);
         EngineTest::TearDown();
-        engine::AudioDevice::install(nullptr);
     }
 
     // A source on an object of its own, playing a clip of that length made in code.
@@ -84,13 +80,11 @@ protected:
     int plays(std::string_view clip) const {
         const std::string entry = "play " + std::string(clip) + " ";
         return static_cast<int>(
-            std::count_if(device_->log().begin(), device_->log().end(),
+            std::count_if(device().log().begin(), device().log().end(),
                           [&](const std::string& line) { return line.rfind(entry, 0) == 0; }));
     }
-    engine::NullAudioDevice& device() { return *device_; }
 
 private:
-    engine::NullAudioDevice* device_ = nullptr;
 };
 
 }  // namespace services_test

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/audio/audio_device.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -14,11 +15,16 @@ void EngineTest::SetUp() {
     options.memoryStore = true;
     options.seed = 1;
     engine::Engine::init(options, std::make_unique<engine::NullBackend>());
+    auto device = std::make_unique<engine::NullAudioDevice>();
+    device_ = device.get();
+    engine::AudioDevice::install(std::move(device));
     engine::Log::clear();
 }
 
 void EngineTest::TearDown() {
     engine::World::reset();
+    engine::AudioDevice::install(nullptr);
+    device_ = nullptr;
     if (!tempDir_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(tempDir_, ec);

@@ -33,18 +33,10 @@ class WidgetsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto device = std::make_unique<engine::NullAudioDevice>();
-        device_ = device.get();
-        engine::AudioDevice::install(std::move(device));
         useScreen(800, 480);
         MyButton::idCount = 0;
         MyButton_Menu::idCount = 0;
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::AudioDevice::install(nullptr);
-    }
-
     // The screen as a fresh process meets it: the metrics get measured on first use.
     static void useScreen(int width, int height) {
         engine::Screen::set(width, height, 0);
@@ -123,15 +115,13 @@ protected:
     // The clips sounding now, by name, sorted.
     std::vector<std::string> sounding() const {
         std::vector<std::string> out;
-        for (const auto& [id, voice] : device_->voices())
+        for (const auto& [id, voice] : device().voices())
             out.push_back(voice.clip);
         std::sort(out.begin(), out.end());
         return out;
     }
-    engine::NullAudioDevice& device() { return *device_; }
 
 private:
-    engine::NullAudioDevice* device_ = nullptr;
 };
 
 }  // namespace widgets_test

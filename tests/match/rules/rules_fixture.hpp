@@ -66,9 +66,6 @@ class RulesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto device = std::make_unique<engine::NullAudioDevice>();
-        device_ = device.get();
-        engine::AudioDevice::install(std::move(device));
         resetRegisters();
 
         auto& audio = engine::GameObject::create("AudioController").addComponent<AudioController>();
@@ -79,11 +76,6 @@ protected:
         audio_ = engine::Ref<AudioController>(audio);
         ui_ = engine::Ref<Playing_UI>(
             engine::GameObject::create("Playing_UI").addComponent<Playing_UI>());
-    }
-
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::AudioDevice::install(nullptr);
     }
 
     static void resetRegisters() {
@@ -140,12 +132,12 @@ protected:
     // One point won by `winner`; the match sounds it started, in order.
     std::vector<std::string> point(Side winner) {
         if (AudioController* audio = audio_.get()) audio->StopAllSounds();
-        device_->clearLog();
+        device().clearLog();
         GameRule::fail_Player = winner == Side::Player ? Loser::AI_PLAYER : Loser::PLAYER;
         GameRule::CountPlayerAndAIplayerScores();
         GameRule::SetServePlace();
         std::vector<std::string> played;
-        for (const auto& line : device_->log())
+        for (const auto& line : device().log())
             if (line.starts_with("play "))
                 played.push_back(line.substr(5, line.find(" loop=") - 5));
         return played;
@@ -196,8 +188,6 @@ protected:
         return GameOver_UI::currentGameOverMode == OverMode::GAME_OVER &&
                GameState::currentGameState == MatchState::GAME_BEFORE_FINISH;
     }
-
-    engine::NullAudioDevice& device() { return *device_; }
     Playing_UI& ui() { return *ui_; }
 
     engine::Ref<Playing_UI> ui_;
@@ -210,8 +200,6 @@ private:
             name, std::vector<std::int16_t>(1000, 1000), 1000, 1));
         return engine::Ref<engine::AudioSource>(source);
     }
-
-    engine::NullAudioDevice* device_ = nullptr;
 };
 
 }  // namespace rules_test

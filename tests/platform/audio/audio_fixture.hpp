@@ -23,14 +23,10 @@ class AudioTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto device = std::make_unique<engine::NullAudioDevice>();
-        device_ = device.get();
-        engine::AudioDevice::install(std::move(device));
         engine::AudioClips::clear();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::AudioDevice::install(nullptr);
         engine::AudioClips::clear();
         engine::Assets::setRoot({});
     }
@@ -48,8 +44,7 @@ protected:
         return s;
     }
 
-    const std::vector<std::string>& log() const { return device_->log(); }
-    engine::NullAudioDevice& device() { return *device_; }
+    const std::vector<std::string>& log() const { return device().log(); }
 
     // An assets folder of this test's own, pinned as the root.
     std::filesystem::path assetsRoot() {
@@ -65,7 +60,6 @@ protected:
     }
 
 private:
-    engine::NullAudioDevice* device_ = nullptr;
 };
 
 }  // namespace audio_tests
