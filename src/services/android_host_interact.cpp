@@ -12,16 +12,17 @@ void AndroidHostInteract::awake() {
         adsControl = engine::Ref<AdsControl>(found);
     if (instance && instance.get() != this) {
         engine::GameObject::destroy(&gameObject());
-        return;
+    } else {
+        instance = engine::Ref<AndroidHostInteract>(this);
+        engine::GameObject::dontDestroyOnLoad(gameObject());
+        // The bridge takes hold of the native side when the platform has an activity attached
+        // (the phone's, or a desktop stand-in); otherwise it stays inert.
+        if (!jc) {
+            jc = NativeClassHandle::platform();
+            currentActivity = jc.getStatic("currentActivity");
+        }
     }
-    instance = engine::Ref<AndroidHostInteract>(this);
-    engine::GameObject::dontDestroyOnLoad(gameObject());
-    // The bridge takes hold of the native side when the platform has an activity attached (the
-    // phone's, or a desktop stand-in); otherwise it stays inert.
-    if (!jc) {
-        jc = NativeClassHandle::platform();
-        currentActivity = jc.getStatic("currentActivity");
-    }
+    // Also a copy that removes itself lets go of the native side in debug mode.
     if (isDebugMode) {
         jc.reset();
         currentActivity.reset();

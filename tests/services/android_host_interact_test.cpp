@@ -124,6 +124,22 @@ TEST_F(HostBridge, InDebugModeTheBridgeLetsGoOfTheActivity) {
     EXPECT_TRUE(activity->calls.empty());
 }
 
+TEST_F(HostBridge, InDebugModeEvenACopyThatRemovesItselfLetsGoOfTheActivity) {
+    auto activity = std::make_shared<FakeActivity>();
+    engine::NativeBridge::attach(activity);
+    Bridge& first = loadBridge();
+    ASSERT_TRUE(Bridge::currentActivity);
+    Bridge::isDebugMode = true;
+    loadBridge("Copy");
+    frames(1);
+    EXPECT_EQ(Bridge::instance.get(), &first);
+    EXPECT_FALSE(Bridge::jc);
+    EXPECT_FALSE(Bridge::currentActivity);
+    EXPECT_TRUE(Bridge::isFakeLoadingShowing());
+    Bridge::showMoreGames();
+    EXPECT_TRUE(activity->calls.empty());
+}
+
 TEST_F(HostBridge, ASecondBridgeRemovesItsOwnObjectAndTheFirstStays) {
     Bridge& first = loadBridge();
     EXPECT_EQ(Bridge::instance.get(), &first);
