@@ -114,13 +114,16 @@ void saveStatistic(const FloatStatistic& s, int t) {
     saved::writeFloat(slotKey(s.key, t), s.slot[t]);
 }
 
+// A restore refreshes the slot's mirror from the store and hands the value on.
 void restoreStatistic(const IntStatistic& s, int t) {
-    s.live = saved::readInt(slotKey(s.key, t), s.slot[t]);
+    s.slot[t] = saved::readInt(slotKey(s.key, t), s.slot[t]);
+    s.live = s.slot[t];
 }
 
 void restoreStatistic(const FloatStatistic& s, int t) {
     const float fallback = std::isfinite(s.slot[t]) ? s.slot[t] : 0.0f;
-    s.live = saved::readFloat(slotKey(s.key, t), fallback);
+    s.slot[t] = saved::readFloat(slotKey(s.key, t), fallback);
+    s.live = s.slot[t];
 }
 
 int flag(bool on) {
@@ -243,9 +246,13 @@ void GameData::saveWorldTourSaveGameOption(int worldTourNumber) {
 void GameData::resetWorldTourSaveGameOption(int worldTourNumber) {
     if (!validTour(worldTourNumber)) return;
     const int t = worldTourNumber;
-    saveNumberOfGames(saved::readInt(slotKey(k4vs4Key, t), worldTourSaveIs4vs4[t]));
-    saveNumberOfSets(saved::readInt(slotKey(k3SetsKey, t), worldTourSaveIs3Sets[t]));
-    saveIsTieBreak(saved::readInt(slotKey(kTieBreakKey, t), worldTourSaveIsTieBreak[t]));
+    worldTourSaveIs4vs4[t] = saved::readInt(slotKey(k4vs4Key, t), worldTourSaveIs4vs4[t]);
+    saveNumberOfGames(worldTourSaveIs4vs4[t]);
+    worldTourSaveIs3Sets[t] = saved::readInt(slotKey(k3SetsKey, t), worldTourSaveIs3Sets[t]);
+    saveNumberOfSets(worldTourSaveIs3Sets[t]);
+    worldTourSaveIsTieBreak[t] =
+        saved::readInt(slotKey(kTieBreakKey, t), worldTourSaveIsTieBreak[t]);
+    saveIsTieBreak(worldTourSaveIsTieBreak[t]);
 }
 
 void GameData::saveWorldTourSaveStatists(int worldTourNumber) {
@@ -264,14 +271,16 @@ void GameData::saveWorldTourSaveStatists(int worldTourNumber) {
 void GameData::resetWorldTourSaveStatists(int worldTourNumber) {
     if (!validTour(worldTourNumber)) return;
     const int t = worldTourNumber;
-    GameInning::currentSetsNumber =
-        readSlot(slotKey(kSetsKey, t), worldTourSaveCurrentSetsNumber[t], 0, kLastSet);
+    int& set = worldTourSaveCurrentSetsNumber[t];
+    set = readSlot(slotKey(kSetsKey, t), set, 0, kLastSet);
+    GameInning::currentSetsNumber = set;
     for (int i = 0; i < SLOT_SETS; ++i) {
-        GameInning::SetsStatistic_AI[i] = readSlot(
-            saved::key(kAISetsKey, t, i), worldTourSaveCurrentAISetsNumber[t][i], 0, kMostGames);
-        GameInning::SetsStatistic_player[i] =
-            readSlot(saved::key(kPlayerSetsKey, t, i), worldTourSaveCurrentPlayerSetsNumber[t][i],
-                     0, kMostGames);
+        int& opponent = worldTourSaveCurrentAISetsNumber[t][i];
+        opponent = readSlot(saved::key(kAISetsKey, t, i), opponent, 0, kMostGames);
+        GameInning::SetsStatistic_AI[i] = opponent;
+        int& player = worldTourSaveCurrentPlayerSetsNumber[t][i];
+        player = readSlot(saved::key(kPlayerSetsKey, t, i), player, 0, kMostGames);
+        GameInning::SetsStatistic_player[i] = player;
     }
 }
 

@@ -100,6 +100,24 @@ TEST_F(DressTest, AStateChangeStartsFromTheItemsStoredState) {
     }
 }
 
+// A purchase writes the item's state first and then the coins, whose save flushes both: a kill
+// before that flush loses the purchase whole, never the coins alone.
+TEST_F(DressTest, AStateChangeWaitsForTheCoinSaveToReachTheDisk) {
+    GameData::savePlayerSumCoin(700000);
+    store_.clear();
+    ASSERT_TRUE(GameData::saveManRacketEquip(3, 1));
+    EXPECT_EQ(store_.flushes(), 0);
+    reload();
+    EXPECT_EQ(GameData::readManRacketEquip()[3], -1);
+
+    ASSERT_TRUE(GameData::saveManRacketEquip(3, 1));
+    GameData::savePlayerSumCoin(GameData::readPlayerSumCoin() - Store::racketCost[3]);
+    EXPECT_TRUE(inOrder({"MAN_STORE_RACKET3", "player_sum_coining", std::string(kFlush)}));
+    reload();
+    EXPECT_EQ(GameData::readManRacketEquip()[3], 1);
+    EXPECT_EQ(GameData::readPlayerSumCoin(), 100000);
+}
+
 TEST_F(DressTest, AnItemOutsideItsCategoryIsRefusedAndNothingIsWritten) {
     for (const auto& c : categories()) {
         EXPECT_FALSE(c.change(c.count, 1)) << c.key;

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,8 +54,8 @@ void playIntoATieBreak() {
     GameData::saveNumberOfSets(-1);
 }
 
-// What a fresh process holds before anything is restored.
-void forgetTheMatch() {
+// The live match registers as a fresh match scene finds them.
+void clearTheLiveMatch() {
     GameInning::player_scores = GameInning::AI_player_scores = 0;
     GameInning::PlayerWinSmallInningNum = GameInning::AIPlayerWinSmallInningNum = 0;
     GameInning::PlayerWinBigInningNum = GameInning::AIPlayerWinBigInningNum = 0;
@@ -74,6 +75,11 @@ void forgetTheMatch() {
     GameRule::WT1000CurrentMatch = 0;
     GameRule::GSCurrentMatch = -1;
     UI_TourInfo::playerVsAI = {};
+}
+
+// What a fresh process holds before anything is restored.
+void forgetTheMatch() {
+    clearTheLiveMatch();
     GameData::worldTourSaveState = GameData::WORLD_TOUR_SAVE_STATE_DEFAULT_VALUE;
     GameData::worldTourSaveAIPLayers = {};
     GameData::worldTourSaveCurrentSetsNumber = {};
@@ -280,6 +286,50 @@ TEST_P(TourSlotRoundTrip, AnInterruptedMatchComesBackFromTheFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneTourOfEachKind, TourSlotRoundTrip, ::testing::Values(3, 7, 13));
+
+// The group restores read the store like every other read and so refresh the slot's mirrors;
+// only the single values are returned without touching theirs.
+TEST_F(TourSlotTest, TheGroupRestoresRefreshTheSlotsMirrors) {
+    const int t = 5;
+    playIntoATieBreak();
+    GameData::saveWorldTourMatchPosition(t, 1);
+    GameData::Save();
+    reload();
+    forgetTheMatch();
+    GameData::worldTourSaveScore_Player = {};
+
+    ASSERT_TRUE(GameData::restoreWorldTourStage(t));
+    ASSERT_TRUE(GameData::restoreWorldTourMatchPosition(t));
+    EXPECT_EQ(GameData::worldTourSaveIsTieBreak[t], 1);
+    EXPECT_EQ(GameData::worldTourSaveIs4vs4[t], -1);
+    EXPECT_EQ(GameData::worldTourSaveIs3Sets[t], -1);
+    EXPECT_EQ(GameData::worldTourSaveCurrentSetsNumber[t], 2);
+    EXPECT_EQ(GameData::worldTourSaveCurrentAISetsNumber[t], (std::array<int, 5>{4, 6, 6, 0, 0}));
+    EXPECT_EQ(GameData::worldTourSaveCurrentPlayerSetsNumber[t],
+              (std::array<int, 5>{6, 3, 6, 0, 0}));
+    EXPECT_FLOAT_EQ(GameData::serveFastest_player[t], 187.5f);
+    EXPECT_EQ(GameData::TotalPointWon_AI[t], 80);
+    EXPECT_EQ(GameData::isSetDetermineVictory[t], 1);
+    EXPECT_EQ(GameData::worldTourSaveAIPLayers[t][16], 12);
+    EXPECT_EQ(GameData::worldTourSaveScore_Player[t], 0);
+
+    // With the keys gone, the next restore falls back on what the last one read.
+    engine::PlayerPrefs::deleteAll();
+    clearTheLiveMatch();
+    GameData::saveIsTieBreak(-1);
+    GameData::saveNumberOfGames(1);
+    GameData::saveWorldTourSaveState(t, 1);
+    ASSERT_TRUE(GameData::restoreWorldTourStage(t));
+    ASSERT_TRUE(GameData::restoreWorldTourMatchPosition(t));
+    EXPECT_TRUE(GameData::readIsTieBreak());
+    EXPECT_FALSE(GameData::readNumberOfGames());
+    EXPECT_EQ(GameInning::currentSetsNumber, 2);
+    EXPECT_EQ(GameInning::SetsStatistic_AI, (std::array<int, 5>{4, 6, 6, 0, 0}));
+    EXPECT_FLOAT_EQ(GameInning::serveFastest_player, 187.5f);
+    EXPECT_EQ(GameInning::TotalPointWon_AI, 80);
+    EXPECT_EQ(GameInning::player_scores, 0);  // a single value falls back on its unread mirror
+    EXPECT_TRUE(GameRule::isSetDetermineVictory);
+}
 
 TEST_F(TourSlotTest, TheServerKeyDecidesWhoServesAndAnAbsentOneMeansTheOpponent) {
     GameData::saveWorldTourSaveState(5, 1);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "data/global_define.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/screen/camera.hpp"
 #include "platform/screen/screen.hpp"
+#include "support/engine_fixture.hpp"
 
 namespace {
 
@@ -64,6 +67,28 @@ TEST(GlobalDefineTest, AnUnknownDpiFallsBackToTheDefault) {
     EXPECT_FLOAT_EQ(235.3703f / GlobalDefine::GetDPI(), 1.0f);  // one inch of finger movement
     engine::Screen::set(800, 480, 401.5f);
     EXPECT_FLOAT_EQ(GlobalDefine::GetDPI(), 401.5f);
+}
+
+using GlobalDefineCameraTest = testing_support::EngineTest;
+
+// Despite its name the conversion runs from the screen to the world.
+TEST_F(GlobalDefineCameraTest, SetWorldToScreenPointGivesTheWorldPointSeenAtAScreenPoint) {
+    engine::Screen::set(800, 480, 0);
+    engine::GameObject& object = engine::GameObject::create("Camera");
+    object.transform().setPosition({0, 1, -10});
+    const engine::Camera& camera = object.addComponent<engine::Camera>();
+
+    const glm::vec3 centre = GlobalDefine::SetWorldToScreenPoint(camera, {400, 240, 10});
+    EXPECT_NEAR(centre.x, 0, 1e-4);
+    EXPECT_NEAR(centre.y, 1, 1e-4);
+    EXPECT_NEAR(centre.z, 0, 1e-4);
+
+    const glm::vec3 world{2.5f, 3, 4};
+    const glm::vec3 back =
+        GlobalDefine::SetWorldToScreenPoint(camera, camera.worldToScreenPoint(world));
+    EXPECT_NEAR(back.x, world.x, 1e-3);
+    EXPECT_NEAR(back.y, world.y, 1e-3);
+    EXPECT_NEAR(back.z, world.z, 1e-3);
 }
 
 }  // namespace
