@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 // The score and match-statistics store of the match in progress ("player" is the human, "AI" the
 // opponent). The tour save slot copies these values and restores an interrupted match into them.
@@ -39,4 +40,7 @@ public:
     static inline int BreakPointsSuccess_AI = 0;
     static inline int TotalPointWon_player = 0;
     static inline int TotalPointWon_AI = 0;
+
+    // The call for each point count of a normal game; a tie-break shows its counts as numbers.
+    static constexpr std::array<std::string_view, 5> scroresString = {"0", "15", "30", "40", "AD"};
 };

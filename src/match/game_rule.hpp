@@ -58,8 +58,8 @@ public:
     static inline int quickPlayerSetNumber = 1;
     // The player's tour is over: lost, retired or title won.
     static inline bool shouldShowGameOver = false;
-    // Who served the tie-break in play first; the other side opens the next set. Empty outside a
-    // tie-break, and in a tie-break resumed from a save until its first point is counted.
+    // Who served the tie-break in play first; the other side opens the next set. Set when the
+    // tie-break starts, or, for one resumed from a save, when its first point is counted.
     static inline std::optional<servePlayer> tieBreakFirstServer;
 
     // ---- Tour tables, by tour index ----

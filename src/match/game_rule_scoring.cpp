@@ -49,12 +49,24 @@ void play(PointSound sound) {
     }
 }
 
+// Points played in the tie-break so far, as its score counts them.
+int tieBreakPointsPlayed() {
+    return GameInning::player_scores + GameInning::AI_player_scores;
+}
+
 // A tie-break resumed from a save does not know who served it first; the points played so far
 // tell it, since the serve changes after the first point and then after every second one.
 Server tieBreakFirstServerFromScore() {
-    const int played = GameInning::player_scores + GameInning::AI_player_scores;
-    const int changes = (played + 1) / 2;
+    const int changes = (tieBreakPointsPlayed() + 1) / 2;
     return changes % 2 == 0 ? GameRule::serve_player : otherServer(GameRule::serve_player);
+}
+
+// Before 7-7 first folds back to 6-6 the score still fixes the first server, so a first server
+// left over from another match (one saved in its own tie-break) gives way to it.
+bool tieBreakScoreFixesFirstServer() {
+    constexpr int kFirstFold = 12;
+    const int played = tieBreakPointsPlayed();
+    return played >= 0 && played < kFirstFold;
 }
 
 // The games of the running set, for the set table.
@@ -86,7 +98,7 @@ void GameRule::CountPlayerAndAIplayerScores() {
     const bool tieBreakWasInPlay = isSetDetermineVictory;
     if (!tieBreakWasInPlay)
         tieBreakFirstServer.reset();
-    else if (!tieBreakFirstServer)
+    else if (!tieBreakFirstServer || tieBreakScoreFixesFirstServer())
         tieBreakFirstServer = tieBreakFirstServerFromScore();
 
     CountBreakPoints();

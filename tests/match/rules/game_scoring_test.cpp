@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/prefs.hpp"
@@ -40,6 +41,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GameCase{"OpponentFromAdvantage", "PPPAAAAA", 0, 0, 0, 1},
                       GameCase{"TwoGames", "PPPPAAAA", 0, 0, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RulesTest, ThePointLabelsNameTheCountsOfAGame) {
+    startMatch(Mode::QUICK_PLAYER, {.quickLength = 5});
+    std::vector<std::string> calls;
+    for (char c : std::string_view("PPAPAAPAA")) {
+        point(c == 'P' ? Side::Player : Side::Opponent);
+        calls.push_back(std::string(GameInning::scroresString.at(GameInning::player_scores)) + "-" +
+                        std::string(GameInning::scroresString.at(GameInning::AI_player_scores)));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"15-0", "30-0", "30-15", "40-15", "40-30", "40-40",
+                                               "AD-40", "40-40", "40-AD"}));
+}
 
 TEST_F(RulesTest, EveryGameStartsFromTheDeuceSideAndTheServerAlternates) {
     startMatch(Mode::QUICK_PLAYER, {.firstServer = Side::Opponent, .quickLength = 5});

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,21 +142,26 @@ TEST_F(RulesTest, TieBreakFoldsSevenAllBackToSixAll) {
     EXPECT_EQ(GameInning::PlayerWinSmallInningNum, 6);
 }
 
-// A tie-break resumed from a save has no recorded first server; the points played so far give
-// it, so the next set still opens with the first receiver.
+// A tie-break resumed from a save has no recorded first server, or one left over from another
+// match saved in its own tie-break; the points played so far give it, so the next set still
+// opens with the first receiver.
 TEST_F(RulesTest, AResumedTieBreakStillHandsTheNextSetToTheFirstReceiver) {
-    startMatch(Mode::WT_1000);
-    GameInning::PlayerWinSmallInningNum = GameInning::AIPlayerWinSmallInningNum = 6;
-    GameRule::isSetDetermineVictory = true;
-    // 5-0 with the opponent first: points 0, 3 and 4 were its serves, 5 and 6 are the player's,
-    // who then ends it on his own serve.
-    GameInning::player_scores = 5;
-    GameInning::AI_player_scores = 0;
-    GameRule::ChangeServePlayer(Server::PLAYER);
-    GameRule::serve_place = Place::SERVE_PLACE_3_LEFT;
-    points("PP");
-    EXPECT_FALSE(GameRule::isSetDetermineVictory);
-    EXPECT_EQ(GameRule::serve_player, Server::PLAYER);
+    for (const std::optional<Server> remembered : {std::optional<Server>{}, {Server::PLAYER}}) {
+        resetRegisters();
+        startMatch(Mode::WT_1000);
+        GameInning::PlayerWinSmallInningNum = GameInning::AIPlayerWinSmallInningNum = 6;
+        GameRule::isSetDetermineVictory = true;
+        GameRule::tieBreakFirstServer = remembered;
+        // 5-0 with the opponent first: points 0, 3 and 4 were its serves, 5 and 6 are the
+        // player's, who then ends it on his own serve.
+        GameInning::player_scores = 5;
+        GameInning::AI_player_scores = 0;
+        GameRule::ChangeServePlayer(Server::PLAYER);
+        GameRule::serve_place = Place::SERVE_PLACE_3_LEFT;
+        points("PP");
+        EXPECT_FALSE(GameRule::isSetDetermineVictory);
+        EXPECT_EQ(GameRule::serve_player, Server::PLAYER) << remembered.has_value();
+    }
 }
 
 struct MatchCase {
