@@ -1,6 +1,5 @@
 #include "match/ground_collision_plane001.hpp"
 
-#include "match/enum_int.hpp"
 #include "match/game_control.hpp"
 #include "match/game_inning.hpp"
 #include "match/game_rule.hpp"
@@ -240,7 +239,7 @@ bool GroundCollisionPlane001::ifServeFail() {
 // The striking of every serve counted it as a first serve, and in; the judge takes back what
 // was not: the success of a fault, and the whole of a second serve, good or not.
 bool GroundCollisionPlane001::judgeServeOut(int& firstServeSuccess, int& firstServeSum) {
-    if (!TennisSpace::ifPlayerOrAIPlayerServeOut(collisionPoint, toInt(GameRule::serve_place))) {
+    if (!TennisSpace::ifPlayerOrAIPlayerServeOut(collisionPoint)) {
         if (GameRule::currentServeFailNum == 1) {
             --firstServeSuccess;
             --firstServeSum;

@@ -3,6 +3,7 @@
 #include "flight/tennis_hit_force.hpp"
 #include "match/game_control.hpp"
 #include "match/game_logic.hpp"
+#include "match/game_state.hpp"
 #include "match/tennis_script.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/physics/collision.hpp"
@@ -20,6 +21,12 @@ constexpr float kStillSpeed = 0.1f;
 // A stuck ball is pushed back to the hitter's half at this speed (towards low z).
 constexpr float kPushBackSpeed = -5;
 
+// From the bounce that decides it the point is over, even before the state machine has
+// stopped the rally.
+bool pointOver() {
+    return GameControl::gameOver || GameState::currentGameState == GameState::gameState::GAME_OVER;
+}
+
 }  // namespace
 
 void Planenet2::awake() {
@@ -28,7 +35,7 @@ void Planenet2::awake() {
 
 void Planenet2::onCollisionEnter(const engine::Collision& collision) {
     // Once the point is over the net has nothing left to say about the ball.
-    if (GameControl::gameOver) return;
+    if (pointOver()) return;
     engine::Rigidbody* ball = collision.rigidbody.get();
     if (ball == nullptr) return;
     if (GameControl::Tennis && GameControl::Tennis.get() != ball) return;
@@ -56,7 +63,7 @@ void Planenet2::onCollisionEnter(const engine::Collision& collision) {
 
 engine::Routine Planenet2::RunToTheBestPlace(float time) {
     co_await engine::wait(time > 0 ? time : 0);
-    if (GameControl::gameOver) co_return;
+    if (pointOver()) co_return;
     engine::Rigidbody* ball = GameControl::Tennis.get();
     engine::Transform* receiver = GameLogic::player.get();
     if (ball == nullptr || receiver == nullptr) co_return;

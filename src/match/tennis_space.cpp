@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "match/enum_int.hpp"
+#include "match/game_rule.hpp"
 #include "match/tennis_state.hpp"
 #include "platform/core/random.hpp"
 
@@ -80,6 +82,10 @@ std::optional<Box> samplingBox(TennisSpace::severPosition region) {
 }
 
 }  // namespace
+
+bool TennisSpace::ifPlayerOrAIPlayerServeOut(const glm::vec3& landing) {
+    return ifPlayerOrAIPlayerServeOut(landing, toInt(GameRule::serve_place));
+}
 
 bool TennisSpace::ifPlayerOrAIPlayerServeOut(const glm::vec3& landing, int servePlace) {
     const float x = landing.x;

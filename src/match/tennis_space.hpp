@@ -207,9 +207,12 @@ public:
         PLACE_NULL = 20,
     };
 
-    // Whether a serve's first bounce misses the box diagonally opposite the server; the serve
-    // place is the rules' number (0 and 1 the opponent serving from its right and left, 2 and 3
-    // the player from his left and right). Any other place is never out.
+    // Whether a serve's first bounce misses the box diagonally opposite the server, for the
+    // serve place that the rules hold now.
+    static bool ifPlayerOrAIPlayerServeOut(const glm::vec3& landing);
+    // The same for a given serve place by the rules' number (0 and 1 the opponent serving from
+    // its right and left, 2 and 3 the player from his left and right). Any other place is never
+    // out.
     static bool ifPlayerOrAIPlayerServeOut(const glm::vec3& landing, int servePlace);
     // Whether a rally ball's bounce is out of the singles court or on the hitter's own half, by
     // the current rally state; states without a ball in play are never out.

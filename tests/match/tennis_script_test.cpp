@@ -71,6 +71,10 @@ struct SpinCase {
     const char* what;
 };
 
+std::ostream& operator<<(std::ostream& os, const SpinCase& c) {
+    return os << c.what;
+}
+
 class SpinForce : public TennisScriptTest, public ::testing::WithParamInterface<SpinCase> {};
 
 TEST_P(SpinForce, IsAddedEveryPhysicsStepByFlightTypeAndSide) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/game_rule.hpp"
 #include "match/tennis_space.hpp"
 #include "match/tennis_state.hpp"
 #include "platform/core/random.hpp"
@@ -192,6 +193,20 @@ TEST(TennisSpaceTest, ServesAreJudgedAgainstTheBoxDiagonallyOppositeTheServer) {
         EXPECT_EQ(T::ifPlayerOrAIPlayerServeOut(c.landing, c.place), c.out)
             << "place " << c.place << ", " << c.what << " (" << c.landing.x << ", " << c.landing.z
             << ")";
+}
+
+TEST(TennisSpaceTest, TheJudgesServeTestTakesTheBoxOfTheRulesServePlace) {
+    for (const auto& c : kServeCases) {
+        if (c.place < kPlace1Right || c.place > kPlace4Right) continue;
+        GameRule::serve_place = static_cast<GameRule::servePlace>(c.place);
+        EXPECT_EQ(T::ifPlayerOrAIPlayerServeOut(c.landing), c.out)
+            << "place " << c.place << ", " << c.what;
+    }
+    // One landing, in for the player's serve from his right and a fault from his left.
+    GameRule::serve_place = GameRule::servePlace::SERVE_PLACE_4_RIGHT;
+    EXPECT_FALSE(T::ifPlayerOrAIPlayerServeOut(at(2.5f, 10)));
+    GameRule::serve_place = GameRule::servePlace::SERVE_PLACE_3_LEFT;
+    EXPECT_TRUE(T::ifPlayerOrAIPlayerServeOut(at(2.5f, 10)));
 }
 
 struct RallyCase {

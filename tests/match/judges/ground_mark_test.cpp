@@ -68,5 +68,22 @@ TEST_F(CourtTest, AGroundWithoutAMarkStillJudges) {
     EXPECT_EQ(GameRule::fail_Player, Loser::PLAYER);
 }
 
+// Every judged bounce starts its own hiding timer, so a second bounce within 0.3 s of the first
+// is hidden when the first one's timer runs out.
+TEST_F(CourtTest, TheEarlierBouncesTimerHidesTheMarkOfAQuickSecondBounce) {
+    playerStrikes();
+    launch({2, 0.06f, 5}, glm::vec3(0));
+    ASSERT_TRUE(untilGroundContacts(2, 1));
+    const double first = groundProbe_->contacts[0].time;
+    const double second = groundProbe_->contacts[1].time;
+    ASSERT_LT(second - first, 0.25);
+    ASSERT_TRUE(pointOver());  // the second bounce on the opponent's half
+    EXPECT_NEAR(mark_->transform().position().x, 2, 1e-3);
+
+    runFor(first + 0.3 + 0.03 - engine::Time::time());
+    ASSERT_LT(engine::Time::time(), second + 0.3);
+    EXPECT_EQ(mark_->transform().position(), glm::vec3(1, -3, 1));
+}
+
 }  // namespace
 }  // namespace judges_test

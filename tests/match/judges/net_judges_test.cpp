@@ -185,16 +185,61 @@ INSTANTIATE_TEST_SUITE_P(Touches, NetTouch, testing::ValuesIn(kNetCases),
 
 using NetJudge = CourtTest;
 
+// The point ends either by the reset after a fault or by a deciding bounce, whose GAME_OVER
+// the state machine turns into that reset only in its next frame step.
 TEST_F(NetJudge, APointThatEndsDuringTheReactionDelayIsNotReplanned) {
-    playerStrikes();
-    net1Shape_->material().bounciness = 0.8f;
-    const float centreZ = net1Shape_->transform().position().z;
-    throwBall({1, 6.07f, centreZ + 3}, {1, kNetHeight, centreZ}, 1);
-    ASSERT_TRUE(untilNetContact());
-    GameControl::gameOverSetPara();
-    runFor(GameLogic::hitTennisActiveTime + 0.1f);
-    EXPECT_TRUE(TennisHitForce::AIPlayerPlanRequests.empty());
-    EXPECT_TRUE(AIPlayerMove::runRequests.empty());
+    for (bool byTheReset : {true, false}) {
+        prepareServeAgain();
+        playerStrikes();
+        net1Shape_->material().bounciness = 0.8f;
+        const float centreZ = net1Shape_->transform().position().z;
+        throwBall({1, 6.07f, centreZ + 3}, {1, kNetHeight, centreZ}, 1);
+        ASSERT_TRUE(untilNetContact());
+        if (byTheReset)
+            GameControl::gameOverSetPara();
+        else
+            GameState::SetGameState(MatchState::GAME_OVER);
+        runFor(GameLogic::hitTennisActiveTime + 0.1f);
+        EXPECT_TRUE(TennisHitForce::AIPlayerPlanRequests.empty()) << byTheReset;
+        EXPECT_TRUE(AIPlayerMove::runRequests.empty()) << byTheReset;
+    }
+}
+
+// A ball that has just decided the point, on its own half right by the net, may touch the net
+// again before the state machine has stopped the rally: the net no longer judges it.
+TEST_F(NetJudge, ATouchAfterTheDecidingBounceIsIgnored) {
+    for (bool face1 : {true, false}) {
+        prepareServeAgain();
+        if (face1)
+            playerStrikes(Rally::TENNIS_STATE_IS_RUNNING_TO_AI, Pattern::HIT_TOPSPIN);
+        else
+            opponentStrikes(Rally::TENNIS_STATE_IS_RUNNING_TO_ME, Pattern::HIT_TOPSPIN);
+        GameLogic::canAIHitTennis = GameLogic::canPlayerHitTennis = true;
+        GameState::SetGameState(MatchState::GAME_OVER);
+        engine::Collider& face = face1 ? *net1Shape_ : *net2Shape_;
+        const float towards = face1 ? -1 : 1;
+        const float centreZ = face.transform().position().z;
+        face.material().bounciness = 0.8f;
+        throwBall({1, 6.07f, centreZ - towards * 3}, {1, kNetHeight, centreZ}, 1);
+        clearSounds();
+        ASSERT_TRUE(untilNetContact()) << face1;
+
+        EXPECT_EQ(plays("TennisCrapNet"), 0) << face1;
+        EXPECT_EQ(plays("Surprise"), 0) << face1;
+        EXPECT_EQ(TennisScript::currentTennisFlyPattern, Pattern::HIT_TOPSPIN) << face1;
+        // The rebound off the tape is left uncapped.
+        const ContactProbe& probe = face1 ? *net1Probe_ : *net2Probe_;
+        EXPECT_GT(probe.contacts.back().velocityAfter.y, 6) << face1;
+        EXPECT_TRUE(face1 ? GameLogic::canAIHitTennis : GameLogic::canPlayerHitTennis) << face1;
+        EXPECT_EQ(AIPlayerMove::AIplayerCurrentMoveState,
+                  AIPlayerMove::AIPlayerMoveState::AIPLAYER_NOT_MOVE)
+            << face1;
+        EXPECT_EQ(PlayerMove::playerCurrentMoveState, PlayerMove::PlayerMoveState::PLAYER_NOT_MOVE)
+            << face1;
+        runFor(GameLogic::hitTennisActiveTime + 0.1f);
+        EXPECT_TRUE(TennisHitForce::AIPlayerPlanRequests.empty()) << face1;
+        EXPECT_TRUE(TennisHitForce::playerPlanRequests.empty()) << face1;
+    }
 }
 
 TEST_F(NetJudge, AShotIntoTheNetLosesTheHitterThePointAtItsBounce) {
