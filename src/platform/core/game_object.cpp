@@ -46,12 +46,17 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
 GameObject* GameObject::find(std::string_view name) {
     World& world = World::get();
     if (name.find('/') != std::string_view::npos) {
+        // "/Root" is that root object itself; "Root/a/b" and "/Root/a/b" go down from it.
         if (name.front() == '/') name.remove_prefix(1);
-        std::string_view rootName = name.substr(0, name.find('/'));
+        const std::size_t slash = name.find('/');
+        std::string_view rootName = name.substr(0, slash);
+        std::string_view below =
+            slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
+        if (rootName.empty() || (slash != std::string_view::npos && below.empty())) return nullptr;
         for (const auto& root : world.roots()) {
             if (root->name() != rootName || !root->activeInHierarchy() || root->destroyRequested())
                 continue;
-            GameObject* found = root->findChild(name.substr(rootName.size() + 1));
+            GameObject* found = below.empty() ? root.get() : root->findChild(below);
             if (found && found->activeInHierarchy()) return found;
         }
         return nullptr;

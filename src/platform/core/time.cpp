@@ -7,8 +7,9 @@
 namespace engine {
 
 void Time::setTimeScale(float scale) {
-    // A negative or non-finite scale would run time backwards or poison every clock.
-    scale_ = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
+    // A negative or non-finite scale would run time backwards or poison every clock; a huge one
+    // would ask for more fixed steps in a frame than could ever run.
+    scale_ = std::isfinite(scale) ? std::clamp(scale, 0.0f, kMaxTimeScale) : 1.0f;
 }
 
 void Time::beginFrame(float realDelta) {

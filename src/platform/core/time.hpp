@@ -10,6 +10,7 @@ class Time {
 public:
     static constexpr float kMaxFrameDelta = 1.0f / 15.0f;
     static constexpr float kFixedDelta = 0.02f;
+    static constexpr float kMaxTimeScale = 100.0f;
 
     // Inside a fixed step this is the fixed step.
     static float deltaTime() { return inFixedStep_ ? kFixedDelta : delta_; }

@@ -9,6 +9,10 @@
 namespace engine {
 namespace {
 
+bool finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
     if (d < 0) d += 360.0f;
@@ -72,7 +76,25 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& world) {
     Transform* p = parent();
-    localPosition_ = p ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(world, 1)) : world;
+    if (!p) {
+        localPosition_ = world;
+        return;
+    }
+    glm::mat4 toWorld = p->localToWorldMatrix();
+    glm::vec3 local(glm::inverse(toWorld) * glm::vec4(world, 1));
+    if (finite(local)) {
+        localPosition_ = local;
+        return;
+    }
+    // A parent flattened to scale 0 along an axis has no inverse: solve along the axes it keeps
+    // and leave the local position alone along the ones it flattens.
+    glm::vec3 offset = world - glm::vec3(toWorld[3]);
+    for (int i = 0; i < 3; ++i) {
+        glm::vec3 axis(toWorld[i]);
+        float lengthSquared = glm::dot(axis, axis);
+        if (lengthSquared > 1e-12f && std::isfinite(lengthSquared))
+            localPosition_[i] = glm::dot(offset, axis) / lengthSquared;
+    }
 }
 
 glm::quat Transform::rotation() const {

@@ -34,6 +34,7 @@ void World::reset() {
     w.hasPendingScene_ = false;
     w.pendingScene_.clear();
     w.constructing_ = 0;
+    w.inFrame_ = false;
     w.fixedAccumulator_ = 0;
     w.orderDirty_ = true;
     Time::reset();
@@ -89,7 +90,7 @@ void World::enableComponent(Component& component) {
     if (component.enabledNotified_ || component.destroyRequested_) return;
     component.enabledNotified_ = true;
     component.onEnable();
-    if (!component.started_) toStart_.push_back(&component);
+    if (!component.started_) toStart_.emplace_back(&component);
 }
 
 void World::disableComponent(Component& component) {
@@ -163,13 +164,14 @@ void World::teardown(GameObject& object) {
         teardown(*object.children_[i]);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        stopRoutines(c, {}, true);
         if (c.enabledNotified_) {
             c.enabledNotified_ = false;
             c.onDisable();
         }
         if (c.awoken_) c.onDestroy();
         c.destroyRequested_ = true;
+        // After the hooks, so that a routine one of them started goes with its owner too.
+        stopRoutines(c, {}, true);
     }
 }
 
@@ -219,6 +221,14 @@ void World::flushDestroys() {
 // ---- scenes ------------------------------------------------------------------------------
 
 void World::loadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        SceneManager::loadScene(name);
+        return;
+    }
+    replaceScene(name);
+}
+
+void World::replaceScene(const std::string& name) {
     std::vector<GameObject*> doomed;
     for (auto& root : roots_)
         if (!root->keep_) doomed.push_back(root.get());
@@ -236,7 +246,7 @@ void World::loadPendingScene() {
     hasPendingScene_ = false;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    loadSceneNow(name);
+    replaceScene(name);
 }
 
 // ---- the frame ---------------------------------------------------------------------------
@@ -263,10 +273,7 @@ void World::forEachActive(const std::vector<Component*>& list, F&& f) {
 void World::runStarts() {
     for (int guard = 0; guard < 16 && !toStart_.empty(); ++guard) {
         std::vector<Ref<Component>> pending;
-        pending.reserve(toStart_.size());
-        for (Component* c : toStart_)
-            pending.emplace_back(c);
-        toStart_.clear();
+        pending.swap(toStart_);
         std::sort(pending.begin(), pending.end(),
                   [](const Ref<Component>& a, const Ref<Component>& b) {
                       if (!a || !b) return static_cast<bool>(a) && !b;
@@ -325,8 +332,12 @@ void World::frame(float realDelta) {
 }
 
 void World::applicationPause(bool paused) {
+    // Like the frame's hooks, a handler's scene load waits for a frame's end.
+    const bool wasInFrame = inFrame_;
+    inFrame_ = true;
     for (Component* c : activeComponentsInOrder())
         if (c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    inFrame_ = wasInFrame;
     // The handlers may have written after their own flush; a kill in the background must lose
     // nothing.
     PlayerPrefs::save();

@@ -24,7 +24,8 @@ public:
     // physics, frame hooks, routines and delayed calls, after-frame hooks, label pass, drawing,
     // deferred destroys and a requested scene load.
     void frame(float realDelta);
-    // Loads a scene now, outside a frame (start-up).
+    // Loads a scene now, outside a frame (start-up). Asked for inside a frame, the load waits
+    // for the frame's end, as SceneManager::loadScene does, so no running hook loses its object.
     void loadSceneNow(const std::string& name);
 
     // Sends the application pause or resume notice to active components, then flushes the
@@ -82,6 +83,7 @@ private:
     void teardown(GameObject& object);
     void flushDestroys();
     void loadPendingScene();
+    void replaceScene(const std::string& name);
 
     // Routines.
     void startRoutine(Component& owner, std::string name, Routine routine);
@@ -102,7 +104,7 @@ private:
     std::vector<Component*> all_;  // every live component, in creation order
     bool orderDirty_ = true;
     std::vector<Component*> ordered_;
-    std::vector<Component*> toStart_;
+    std::vector<Ref<Component>> toStart_;  // weak: one may be destroyed before it starts
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::vector<DelayedCall> calls_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -90,18 +90,18 @@ void World::sweepRoutines() {
 
 void World::runDelayedCalls() {
     const std::uint64_t frame = Time::frameCount();
-    std::vector<DelayedCall> due;
-    for (auto it = calls_.begin(); it != calls_.end();) {
-        if (!it->target) {
-            it = calls_.erase(it);
-        } else if (it->sinceFrame < frame && it->at <= Time::time() + 1e-6) {
-            due.push_back(std::move(*it));
-            it = calls_.erase(it);
-        } else {
-            ++it;
+    std::erase_if(calls_, [](const DelayedCall& c) { return !c.target; });
+    // One at a time, earliest first, so that a call may cancel another that is due as well.
+    // Calls made meanwhile wait for the next frame.
+    for (;;) {
+        auto next = calls_.end();
+        for (auto it = calls_.begin(); it != calls_.end(); ++it) {
+            if (it->sinceFrame >= frame || it->at > Time::time() + 1e-6) continue;
+            if (next == calls_.end() || it->at < next->at) next = it;
         }
-    }
-    for (DelayedCall& call : due) {
+        if (next == calls_.end()) break;
+        DelayedCall call = std::move(*next);
+        calls_.erase(next);
         Component* c = call.target.get();
         if (!c || c->destroyRequested_ || !c->gameObject_->activeInHierarchy_) continue;
         if (!c->callNamed(call.method, {}))

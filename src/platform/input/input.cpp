@@ -87,6 +87,11 @@ void snapshotFingers() {
     s.fingerEvents.clear();
 
     std::vector<int> began;
+    // Once one of a finger's events waits for the next frame, the later ones wait behind it.
+    auto deferred = [&](int id) {
+        return std::any_of(s.deferredFingerEvents.begin(), s.deferredFingerEvents.end(),
+                           [&](const FingerEvent& d) { return d.id == id; });
+    };
     for (const FingerEvent& e : events) {
         auto it = std::find_if(s.fingers.begin(), s.fingers.end(),
                                [&](const Finger& f) { return f.id == e.id; });
@@ -96,18 +101,25 @@ void snapshotFingers() {
                 if (it == s.fingers.end()) {
                     s.fingers.push_back({e.id, e.position, e.position});
                     began.push_back(e.id);
+                } else if (it->ended || it->cancelled || deferred(e.id)) {
+                    // The same finger (the mouse) is down again: its end shows first.
+                    s.deferredFingerEvents.push_back(e);
                 } else {
                     it->position = e.position;
                 }
                 break;
             case EventKind::Move:
-                if (it != s.fingers.end() && !it->ended) it->position = e.position;
+                if (it == s.fingers.end()) break;
+                if (it->ended || it->cancelled || deferred(e.id))
+                    s.deferredFingerEvents.push_back(e);
+                else
+                    it->position = e.position;
                 break;
             case EventKind::Up:
             case EventKind::Cancel:
                 if (it == s.fingers.end()) break;
                 // A finger that went down since the last frame shows its beginning first.
-                if (isNew) {
+                if (isNew || deferred(e.id)) {
                     s.deferredFingerEvents.push_back(e);
                     break;
                 }
@@ -155,8 +167,9 @@ void snapshotSwitches() {
         for (std::size_t i = 0; i < list.size(); ++i) {
             bool down = list[i].down;
             if (down == sw.down) continue;
-            // A press and release within one frame: the release is seen in the next frame.
-            if (!down && sw.pressed) {
+            // One change a frame: a press and release within one frame (or a release and a new
+            // press) are seen in two frames.
+            if (sw.pressed || sw.released) {
                 s.deferredSwitchEvents[name].assign(list.begin() + static_cast<long>(i),
                                                     list.end());
                 break;

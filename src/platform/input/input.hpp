@@ -47,7 +47,8 @@ public:
 
 // Where input events come from: the window backend, or a test that injects them frame by frame.
 // Events fed between two snapshots all count for the next frame; a finger that goes down and up
-// before one snapshot is seen as began in one frame and ended in the next.
+// before one snapshot is seen as began in one frame and ended in the next, and one that goes up
+// and down again as ended, then began. Keys and buttons change at most once a frame likewise.
 class InputFeed {
 public:
     static void fingerDown(int fingerId, glm::vec2 position);

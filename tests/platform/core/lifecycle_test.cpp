@@ -3,6 +3,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/templates.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
 #include "platform/store/prefs.hpp"
 #include "recorder.hpp"
 #include "support/engine_fixture.hpp"
@@ -281,4 +282,113 @@ TEST_F(Lifecycle, RecursiveActivationReachesInactiveChildrenOfAnActiveObject) {
     parent.setActiveRecursively(false);
     EXPECT_FALSE(grandchild.activeSelf());
     EXPECT_FALSE(parent.activeInHierarchy());
+}
+
+// Makes a component in its frame hook and destroys it, or its object, before the frame ends.
+class ShortLived : public Component {
+public:
+    bool destroyObject = false;
+    bool done = false;
+    void update() override {
+        if (done) return;
+        done = true;
+        auto& made = GameObject::create("brief");
+        auto& r = made.addComponent<Recorder>();
+        r.tag = "brief";
+        if (destroyObject)
+            GameObject::destroy(&made);
+        else
+            GameObject::destroy(&r);
+    }
+};
+
+TEST_F(Lifecycle, ComponentMadeAndDestroyedInOneFrameIsNeverStarted) {
+    for (bool destroyObject : {false, true}) {
+        SCOPED_TRACE(destroyObject ? "object destroyed" : "component destroyed");
+        journal().clear();
+        GameObject::create("maker").addComponent<ShortLived>().destroyObject = destroyObject;
+        frames(3);  // the sanitizer build catches a start list that kept the deleted component
+        EXPECT_EQ(count("r.awake"), 1);  // named only after its load step
+        EXPECT_EQ(count("brief.start"), 0);
+        EXPECT_EQ(count("brief.destroy"), 1);
+    }
+}
+
+TEST_F(Lifecycle, SceneLoadedInTheFrameAComponentWasMadeLeavesNoStaleStart) {
+    SceneManager::add("next",
+                      [] { GameObject::create("fresh").addComponent<Recorder>().tag = "n"; });
+    struct MakesThenLeaves : Component {
+        void update() override {
+            GameObject::create("old").addComponent<Recorder>().tag = "old";
+            SceneManager::loadScene("next");
+        }
+    };
+    GameObject::create("menu").addComponent<MakesThenLeaves>();
+    frames(2);
+    EXPECT_EQ(count("old.start"), 0);
+    EXPECT_EQ(count("n.start"), 1);
+    EXPECT_NE(GameObject::find("fresh"), nullptr);
+}
+
+TEST_F(Lifecycle, SceneLoadAskedForInsideAFrameWaitsForTheFrameEnd) {
+    SceneManager::add("next", [] { GameObject::create("fresh"); });
+    struct LoadsAtOnce : Component {
+        bool sawOwnObjectAfter = false;
+        void update() override {
+            Ref<GameObject> self(&gameObject());
+            World::get().loadSceneNow("next");
+            sawOwnObjectAfter = static_cast<bool>(self);
+        }
+        void lateUpdate() override { journal().push_back("late"); }
+    };
+    auto& loader = GameObject::create("loader").addComponent<LoadsAtOnce>();
+    Ref<LoadsAtOnce> ref(loader);
+    frames(1);
+    EXPECT_EQ(count("late"), 1);  // the frame ran to its end with the old scene
+    EXPECT_FALSE(ref);
+    EXPECT_NE(GameObject::find("fresh"), nullptr);
+}
+
+// Notes each step of the frame it takes part in, and on its second frame leaves the scene.
+class Stepper : public Component {
+public:
+    int updates = 0;
+    void start() override {
+        journal().push_back(Input::touchCount() == 1 ? "start, touch seen" : "start, no touch");
+        startRoutine(everyFrame());
+    }
+    void fixedUpdate() override { journal().push_back("fixed"); }
+    void update() override {
+        journal().push_back("update");
+        if (++updates == 2) {
+            GameObject::destroy(&gameObject());
+            SceneManager::loadScene("next");
+        }
+    }
+    void lateUpdate() override { journal().push_back("late"); }
+    void onGUI() override { journal().push_back("gui"); }
+    void onDestroy() override { journal().push_back("destroy"); }
+    Routine everyFrame() {
+        for (;;) {
+            journal().push_back("routine");
+            co_await nextFrame();
+        }
+    }
+};
+
+TEST_F(Lifecycle, AFrameRunsEveryStepInTheEngineOrder) {
+    World& world = World::get();
+    world.setPhysicsStep([] { journal().push_back("physics"); });
+    world.setDrawStep([] { journal().push_back("draw"); });
+    SceneManager::add("next", [] { journal().push_back("scene"); });
+    GameObject::create("stepper").addComponent<Stepper>();
+    InputFeed::fingerDown(0, {10, 10});
+    frames(1, 0.02f);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"start, touch seen", "routine", "fixed",
+                                                   "physics", "update", "late", "gui", "draw"}));
+    journal().clear();
+    frames(1, 0.04f);
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"fixed", "physics", "fixed", "physics", "update", "routine",
+                                        "late", "gui", "draw", "destroy", "scene"}));
 }

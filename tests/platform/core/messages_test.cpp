@@ -79,3 +79,52 @@ TEST_F(Messages, CancelInvokeAndDestroyDropPendingCalls) {
     frames(10);  // the sanitizer build catches a call into the deleted component
     EXPECT_FALSE(Log::contains(LogLevel::Error, "addCoins"));
 }
+
+namespace {
+
+// Two calls fall due in the same frame; the first one cancels the other's.
+class Canceller : public Component {
+public:
+    Ref<Canceller> other;
+    int fired = 0;
+    void fire() {
+        ++fired;
+        if (other) other->cancelInvoke();
+    }
+    ENGINE_NAMED_METHODS(Canceller, {"fire", &Canceller::fire})
+};
+
+}  // namespace
+
+TEST_F(Messages, ACallCancelledByAnEarlierOneDueInTheSameFrameIsDropped) {
+    auto& first = GameObject::create("a").addComponent<Canceller>();
+    auto& second = GameObject::create("b").addComponent<Canceller>();
+    first.other = second;
+    first.invoke("fire", 0.01f);
+    second.invoke("fire", 0.02f);
+    frames(1, 0.05f);
+    EXPECT_EQ(first.fired, 1);
+    EXPECT_EQ(second.fired, 0);
+}
+
+TEST_F(Messages, CallsDueInOneFrameRunInTheOrderTheyFallDue) {
+    auto& late = GameObject::create("late").addComponent<Canceller>();
+    auto& early = GameObject::create("early").addComponent<Canceller>();
+    late.invoke("fire", 0.03f);
+    early.invoke("fire", 0.01f);
+    early.other = late;  // the earlier one cancels the later
+    frames(1, 0.05f);
+    EXPECT_EQ(early.fired, 1);
+    EXPECT_EQ(late.fired, 0);
+}
+
+TEST_F(Messages, ACallFallingDueWhileItsObjectIsInactiveIsDropped) {
+    auto& r = GameObject::create("x").addComponent<Receiver>();
+    r.invoke("addCoins", 0.05f);
+    r.gameObject().setActive(false);
+    frames(6);  // 0.1 s
+    r.gameObject().setActive(true);
+    frames(6);
+    EXPECT_EQ(r.coins, 0);
+    EXPECT_FALSE(r.isInvoking("addCoins"));
+}

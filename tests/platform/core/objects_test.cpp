@@ -129,3 +129,30 @@ TEST_F(Objects, HandlesCompareAndCastByTarget) {
     EXPECT_TRUE(cast == nullptr);
     EXPECT_TRUE(base == nullptr);
 }
+
+TEST_F(Objects, PathsFromTheRootFindRootsAndRefuseOddShapes) {
+    auto& root = GameObject::create("UI");
+    auto& child = GameObject::create("Panel", &root);
+    const std::pair<const char*, GameObject*> cases[] = {
+        {"/UI", &root}, {"/UI/Panel", &child}, {"UI/Panel", &child}, {"Panel/UI", nullptr},
+        {"/", nullptr}, {"UI/", nullptr},      {"//UI", nullptr},
+    };
+    for (auto [path, expected] : cases)
+        EXPECT_EQ(GameObject::find(path), expected) << path;
+}
+
+TEST_F(Objects, PlacingUnderAFlattenedParentNeverGivesNonFiniteNumbers) {
+    auto& parent = GameObject::create("p");
+    parent.transform().setPosition({1, 2, 3});
+    parent.transform().setLocalScale({0, 0, 1});
+    auto& child = GameObject::create("c", &parent);
+    child.transform().setPosition({5, 5, 5});
+    glm::vec3 local = child.transform().localPosition();
+    glm::vec3 world = child.transform().position();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(std::isfinite(local[i]));
+        EXPECT_TRUE(std::isfinite(world[i]));
+    }
+    // The axis the parent keeps still follows the request.
+    EXPECT_NEAR(world.z, 5, 1e-4f);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/templates.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "support/engine_fixture.hpp"
@@ -166,4 +167,63 @@ TEST_F(Routines, RoutineThatStopsItselfEndsAtItsNextWait) {
     EXPECT_TRUE(seq().has("self:still-runs-to-its-next-wait"));
     EXPECT_FALSE(seq().has("self:never"));
     EXPECT_EQ(World::get().routineCount(), 0u);
+}
+
+namespace {
+
+class SceneLeaver : public Component {
+public:
+    int afterLoad = 0;
+    Routine leave() {
+        SceneManager::loadScene("after");
+        co_await nextFrame();
+        ++afterLoad;
+    }
+};
+
+}  // namespace
+
+TEST_F(Routines, ARoutineThatLoadsASceneEndsWithItsSceneAndKeptOnesRunOn) {
+    SceneManager::add("after", [] { GameObject::create("after"); });
+    auto& kept = GameObject::create("kept").addComponent<Sequencer>();
+    GameObject::dontDestroyOnLoad(kept.gameObject());
+    kept.startRoutine(kept.forever("kept"));
+    auto& leaver = GameObject::create("leaver").addComponent<SceneLeaver>();
+    Ref<SceneLeaver> ref(leaver);
+    leaver.startRoutine(leaver.leave());
+    frames(3);
+    EXPECT_FALSE(ref);
+    EXPECT_NE(GameObject::find("after"), nullptr);
+    EXPECT_EQ(kept.log.size(), 4u);  // its first segment and one step a frame
+    EXPECT_EQ(World::get().routineCount(), 1u);
+}
+
+namespace {
+
+// Fades out when switched off, as screens do; its object may be destroyed meanwhile.
+class FadesOnDisable : public Component {
+public:
+    int* steps = nullptr;
+    Routine fade() {
+        for (;;) {
+            ++*steps;
+            co_await nextFrame();
+        }
+    }
+    void onDisable() override { startRoutine(fade()); }
+    void onDestroy() override { startRoutine(fade()); }
+};
+
+}  // namespace
+
+TEST_F(Routines, ARoutineStartedByADestroyHookGoesWithItsOwner) {
+    int steps = 0;
+    auto& fader = GameObject::create("fader").addComponent<FadesOnDisable>();
+    fader.steps = &steps;
+    GameObject::destroy(&fader.gameObject());
+    frames(1);
+    EXPECT_EQ(World::get().routineCount(), 0u);
+    const int atDestroy = steps;
+    frames(3);  // the sanitizer build catches a routine resumed in its deleted owner
+    EXPECT_EQ(steps, atDestroy);
 }

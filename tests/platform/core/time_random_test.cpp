@@ -55,6 +55,8 @@ TEST_F(Clocks, BadTimeScalesAreRefused) {
     EXPECT_EQ(Time::timeScale(), 0.0f);
     Time::setTimeScale(std::nanf(""));
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    Time::setTimeScale(1e9f);  // would need millions of fixed steps a frame
+    EXPECT_EQ(Time::timeScale(), Time::kMaxTimeScale);
 }
 
 TEST_F(Clocks, TickCountIsInHundredNanosecondsSinceYearOne) {

@@ -100,3 +100,50 @@ TEST_F(InputFrames, MouseButtonAndPosition) {
     EXPECT_TRUE(Input::getMouseButtonUp(0));
     EXPECT_FALSE(Input::getMouseButton(1));
 }
+
+TEST_F(InputFrames, AFingerLiftedAndPutDownAgainWithinOneFrameEndsThenBeginsAnew) {
+    InputFeed::fingerDown(0, {10, 10});
+    frames(1);
+    InputFeed::fingerUp(0, {10, 10});
+    InputFeed::fingerDown(0, {40, 60});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(firstPhase(), TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(0).position, glm::vec2(10, 10));
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(firstPhase(), TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(0).position, glm::vec2(40, 60));
+    InputFeed::fingerUp(0, {40, 60});
+    frames(1);
+    EXPECT_EQ(firstPhase(), TouchPhase::Ended);
+}
+
+TEST_F(InputFrames, EachChangeOfAKeyWithinOneFrameIsSeenInAFrameOfItsOwn) {
+    InputFeed::key(Key::Escape, true);
+    frames(1);
+    // Released and pressed again between two frames.
+    InputFeed::key(Key::Escape, false);
+    InputFeed::key(Key::Escape, true);
+    frames(1);
+    EXPECT_TRUE(Input::getKeyUp(Key::Escape));
+    EXPECT_FALSE(Input::getKeyDown(Key::Escape));
+    EXPECT_FALSE(Input::getKey(Key::Escape));
+    frames(1);
+    EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+    EXPECT_FALSE(Input::getKeyUp(Key::Escape));
+    EXPECT_TRUE(Input::getKey(Key::Escape));
+    // A press, a release and a press: three frames.
+    InputFeed::key(Key::Escape, false);
+    frames(1);
+    InputFeed::button("Play", true);
+    InputFeed::button("Play", false);
+    InputFeed::button("Play", true);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        frames(1);
+        seen.push_back(std::string(Input::getButtonDown("Play") ? "down" : "") +
+                       (Input::getButtonUp("Play") ? "up" : ""));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "down", ""}));
+}
