@@ -48,6 +48,8 @@ void apply(const ScreenClassAdjustment& a) {
 
 void AIPlayerDifficulty::InitAICapacity() {
     ++initAICapacityCount;
+    runSpeed = baseRunSpeed;
+    runBackSpeed = baseRunBackSpeed;
 }
 
 void AIPlayerDifficulty::ResetServeParameter() {

@@ -12,9 +12,11 @@ public:
 
     // The screen-class adjustments were applied in this match scene.
     static inline bool hasInit = false;
-    // The opponent's run and back-pedal speeds, m/s.
-    static inline float runSpeed = 4.8f;
-    static inline float runBackSpeed = 4;
+    // The opponent's run and back-pedal speeds, m/s; each match starts them from the base.
+    static constexpr float baseRunSpeed = 4.8f;
+    static constexpr float baseRunBackSpeed = 4;
+    static inline float runSpeed = baseRunSpeed;
+    static inline float runBackSpeed = baseRunBackSpeed;
     // Degrees taken off the opponent's block angle.
     static inline float netAttackDegree = 0;
 
@@ -44,7 +46,8 @@ public:
     static inline int setHitSideParameterCount = 0;
     static inline int setPassNetHighCount = 0;
 
-    // Once per match: the opponent's abilities.
+    // Once per match: the opponent's abilities. Until the roster is built every opponent runs at
+    // the base speeds, so that the screen-class change lands on them once in each match.
     static void InitAICapacity();
     // Before every serve: the opponent's serve, shot-type, aim-side and net-clearance decks.
     static void ResetServeParameter();

@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{Area::equal800, 1.2f, 0, 0, 0, 0, 0, 5.1f},
                       AreaCase{Area::smallThan800, 1.15f, 0.5f, -2, -4.5f, 3.5f, -0.2f, 4.95f}));
 
+TEST_F(MatchParametersTest, EveryMatchSlowsANarrowScreensOpponentOnceAndOnlyOnce) {
+    GlobalDefine::currentScreenArea = Area::smallThan800;
+    for (int match = 1; match <= 3; ++match) {
+        AIPlayerDifficulty::hasInit = false;  // the match scene loads
+        AIPlayerDifficulty::InitAICapacity();
+        GameControl::InitGameParameter();
+        EXPECT_FLOAT_EQ(AIPlayerDifficulty::runSpeed, 4.8f - 0.15f) << "match " << match;
+        EXPECT_FLOAT_EQ(AIPlayerDifficulty::runBackSpeed, 4) << "match " << match;
+    }
+}
+
 TEST_F(MatchParametersTest, AStrongPowerBonusTakesTheNetAngleTermDownToZeroAndNoFurther) {
     AIPlayerDifficulty::playerAddForce = 0.6f;
     GameControl::InitGameParameter();
