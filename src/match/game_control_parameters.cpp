@@ -83,6 +83,8 @@ Place servePlaceAfter(Server server, int pointsPlayed) {
 void GameControl::InitGameParameter() {
     setMatchTimeScale();
     GameRule::isSetDetermineVictory = false;
+    // A tie-break of an earlier match must not pick the next set's server of this one.
+    GameRule::tieBreakFirstServer.reset();
 
     const Server firstServer =
         GameData::readFirstServePlayer() ? Server::PLAYER : Server::AI_PLAYER;

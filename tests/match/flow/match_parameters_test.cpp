@@ -257,5 +257,11 @@ TEST_F(MatchParametersTest, AQuickPlayMatchNeverTakesATourSlot) {
     EXPECT_EQ(GameData::readWorldTourSaveState(kHardTour), 1);
 }
 
+TEST_F(MatchParametersTest, ATieBreakOfAnEarlierMatchLeavesNoFirstServerBehind) {
+    GameRule::tieBreakFirstServer = GameRule::servePlayer::AI_PLAYER;
+    GameControl::InitGameParameter();
+    EXPECT_FALSE(GameRule::tieBreakFirstServer.has_value());
+}
+
 }  // namespace
 }  // namespace flow_test
