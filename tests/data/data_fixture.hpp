@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "support/test_folder.hpp"
 
 namespace data_test {
 namespace fs = std::filesystem;
@@ -41,14 +41,7 @@ struct StoreRecorder : engine::PrefsListener {
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        folder_ =
-            fs::path(::testing::TempDir()) / ("data-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = testing_support::makeTestFolder("data");
         file_ = folder_ / engine::PlayerPrefs::kFileName;
         engine::PlayerPrefs::open(file_);
         engine::PlayerPrefs::setListener(&store_);

@@ -1,6 +1,7 @@
 #include "support/engine_fixture.hpp"
 
-#include <unistd.h>
+#include "support/test_folder.hpp"
+
 
 #include "platform/audio/audio_device.hpp"
 #include "platform/backend/null/null_backend.hpp"
@@ -36,13 +37,7 @@ void EngineTest::frames(int count, float seconds) {
 }
 
 std::filesystem::path EngineTest::tempDir() {
-    if (tempDir_.empty()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." +
-                           std::to_string(::getpid());
-        tempDir_ = std::filesystem::temp_directory_path() / "tennis-tests" / name;
-        std::filesystem::create_directories(tempDir_);
-    }
+    if (tempDir_.empty()) tempDir_ = makeTestFolder("engine");
     return tempDir_;
 }
 

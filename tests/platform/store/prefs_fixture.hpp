@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/store/prefs.hpp"
+#include "support/test_folder.hpp"
 
 namespace store_test {
 namespace fs = std::filesystem;
@@ -20,14 +20,7 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        folder_ =
-            fs::path(::testing::TempDir()) / ("prefs-" + name + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = testing_support::makeTestFolder("prefs");
         file_ = folder_ / engine::PlayerPrefs::kFileName;
         engine::PlayerPrefs::setListener(nullptr);
         engine::PlayerPrefs::open(file_);
