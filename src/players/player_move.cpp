@@ -2,22 +2,8 @@
 
 #include "players/player_animation_controller.hpp"
 
-namespace {
-
-engine::GameObject* findTagged(engine::GameObject& object, std::string_view tag) {
-    if (object.compareTag(tag)) return &object;
-    for (const auto& child : object.children())
-        if (engine::GameObject* found = findTagged(*child, tag)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 void PlayerMove::start() {
     staticTransform = engine::Ref<engine::Transform>(&transform());
-    if (!TenisBallPlayerHand)
-        TenisBallPlayerHand =
-            engine::Ref<engine::GameObject>(findTagged(gameObject(), "tennis_Player"));
     objectTennis_player = TenisBallPlayerHand;
     // Shown again for the serve.
     if (engine::GameObject* ball = objectTennis_player.get()) ball->setActive(false);

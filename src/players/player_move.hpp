@@ -78,8 +78,7 @@ public:
     static inline float velloyAddspeed = 0.3f;
     static inline float runToNetAddspeed = 0.6f;
 
-    // The ball in the player's hand, set in the model; else the model's part tagged
-    // "tennis_Player".
+    // The ball in the player's hand, set in the model.
     engine::Ref<engine::GameObject> TenisBallPlayerHand;
 
     static inline std::vector<RunRequest> runRequests;

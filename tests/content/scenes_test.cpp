@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "match/planenet2.hpp"
 #include "match/rotate.hpp"
 #include "match/shadow_follow.hpp"
+#include "match/tennis_space.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -232,24 +235,48 @@ TEST_F(NetCollidersTest, EachFaceMeetsTheBallsFlyingTowardsItsSide) {
     Planenet1::pain1->setEnabled(false);
     Planenet2::pain2->setEnabled(true);
     EXPECT_EQ(shoot({kCentreX - 2, 0.5f, 5}, 20), std::vector<std::string>{"Planenet2"});
-    // With its face switched off the net's body still stops the ball.
-    const auto body = shoot({kCentreX + 2, 0.5f, 20}, -20);
-    ASSERT_FALSE(body.empty());
-    EXPECT_EQ(body.front(), "Segment");
+    // Nothing unjudged stands in the net: with both faces off a ball goes through.
+    Planenet2::pain2->setEnabled(false);
+    EXPECT_TRUE(shoot({kCentreX + 2, 0.5f, 20}, -20).empty());
 }
 
-TEST_F(NetCollidersTest, ABallOverTheTapePassesAndOneJustUnderItIsCaught) {
+// The tape follows the court table's heights of the ball's centre over the net, so that what
+// the shots aim to clear is what the faces let pass: lowest at the centre strap, rising over a
+// set distance on each side, then level out to the posts.
+float tableNetHeight(float x) {
+    using T = TennisSpace;
+    const float rise = std::min(std::abs(x - T::middleMiddle.x) / T::lengthBetweenHighAndLow, 1.0f);
+    return T::netHighLowest + (T::netHighest - T::netHighLowest) * rise;
+}
+
+TEST_F(NetCollidersTest, ABallOverTheTablesNetHeightPassesAndOneJustUnderItIsCaught) {
+    const float L = TennisSpace::lengthBetweenHighAndLow;
+    const float xs[] = {kCentreX,           kCentreX + 0.7f * L,  kCentreX - 0.4f * L,
+                        kCentreX + L,       kCentreX - L,         kPostLeftX - 0.1f,
+                        kPostRightX + 0.1f, kCentreX + 0.013f * L};
+    for (bool face1 : {true, false}) {
+        Planenet1::pain1->setEnabled(face1);
+        Planenet2::pain2->setEnabled(!face1);
+        const float fromZ = face1 ? 20 : 5, vz = face1 ? -20 : 20;
+        const std::vector<std::string> caught{face1 ? "Planenet1" : "Planenet2"};
+        for (float x : xs) {
+            SCOPED_TRACE(testing::Message() << "face " << (face1 ? 1 : 2) << " x " << x);
+            EXPECT_TRUE(shoot({x, tableNetHeight(x) + 0.004f, fromZ}, vz).empty());
+            EXPECT_EQ(shoot({x, tableNetHeight(x) - 0.004f, fromZ}, vz), caught);
+            EXPECT_EQ(shoot({x, 0.2f, fromZ}, vz), caught);
+        }
+    }
+}
+
+// The faces end at the posts, which stand a little higher than the tape.
+TEST_F(NetCollidersTest, ThePostsCloseTheNetsEnds) {
     Planenet1::pain1->setEnabled(true);
     Planenet2::pain2->setEnabled(false);
-    // The ball's centre a radius and a little above the centre strap clears it.
-    const float tape = kGroundY + kNetCentreHeight;
-    EXPECT_TRUE(shoot({kCentreX, tape + kBallRadius + 0.01f, 20}, -20).empty());
-    EXPECT_EQ(shoot({kCentreX, tape + kBallRadius - 0.01f, 20}, -20),
-              std::vector<std::string>{"Planenet1"});
-    // Near the posts the net is higher: the body stops there what clears the middle.
-    const auto high = shoot({kPostLeftX - 0.5f, tape + 0.08f, 20}, -20);
-    ASSERT_FALSE(high.empty());
-    EXPECT_EQ(high.front(), "Segment");
+    for (float x : {kPostLeftX, kPostRightX}) {
+        EXPECT_EQ(shoot({x, 1.1f, 20}, -20),
+                  std::vector<std::string>{x > 0 ? "Post_Left" : "Post_Right"});
+        EXPECT_TRUE(shoot({x + (x > 0 ? 0.1f : -0.1f), 0.5f, 20}, -20).empty());
+    }
 }
 
 }  // namespace

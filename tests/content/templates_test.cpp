@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "content/models/court_dimensions.hpp"
 #include "content_fixture.hpp"
 #include "data/store.hpp"
+#include "match/tennis_space.hpp"
 #include "platform/animation/animation.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -101,15 +104,36 @@ TEST_P(PlayerTemplateTest, CarriesEveryDressTagWithItsOwnMaterialsOnASkeleton) {
     auto* animation = model->getComponent<engine::Animation>();
     ASSERT_NE(animation, nullptr);
     EXPECT_NE(animation->state("Stand"), nullptr);
+    // The mover knows its held ball, and the opponent's its ball hand, from the model.
     if (c.human) {
-        EXPECT_NE(model->getComponent<PlayerMove>(), nullptr);
+        auto* move = model->getComponent<PlayerMove>();
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->TenisBallPlayerHand.get(), balls[0]);
         EXPECT_NE(model->getComponent<PlayerAnimationControl>(), nullptr);
     } else {
-        EXPECT_NE(model->getComponent<AIPlayerMove>(), nullptr);
+        auto* move = model->getComponent<AIPlayerMove>();
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->TennisObjectAI.get(), balls[0]);
+        EXPECT_EQ(move->hand.get(), &balls[0]->parent()->transform());
         EXPECT_NE(model->getComponent<AIPlayerAnimationControl>(), nullptr);
     }
     // The human faces the net from the high-z end, the opponent from the low-z end.
     EXPECT_NEAR(model->transform().forward().z, c.human ? -1 : 1, 1e-4f);
+}
+
+// The held ball is the mover's own field: it needs no tag to be found, and is put away until
+// the serve.
+TEST_P(PlayerTemplateTest, MoverTakesItsHeldBallWhenItStarts) {
+    const PlayerCase& c = GetParam();
+    GameObject* model = engine::Templates::instantiate(c.path);
+    ASSERT_NE(model, nullptr);
+    auto balls = tagged(*model, c.heldBallTag);
+    ASSERT_EQ(balls.size(), 1u);
+    balls[0]->setTag("Untagged");
+    frames(1);
+    const auto& held = c.human ? PlayerMove::objectTennis_player : AIPlayerMove::objectTennis_AI;
+    EXPECT_EQ(held.get(), balls[0]);
+    EXPECT_FALSE(balls[0]->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,22 +178,33 @@ INSTANTIATE_TEST_SUITE_P(AllFour, CourtTemplateTest,
                                          CourtCase{2, false}, CourtCase{3, true}),
                          [](const auto& info) { return "type" + std::to_string(info.param.type); });
 
-TEST_F(ContentTest, NetIsLowestAtTheCentreStrapAndHighestAtThePosts) {
+// The drawn tape runs along the court table's net heights: lowest at the centre strap, rising
+// in a straight line on each side to its highest, then level out to the posts.
+TEST_F(ContentTest, DrawnTapeFollowsTheTablesNetHeights) {
+    using T = TennisSpace;
     GameObject* court = engine::Templates::instantiate(Store::ground[0]);
     ASSERT_NE(court, nullptr);
     GameObject* tape = court->findChild("Net/Tape");
     ASSERT_NE(tape, nullptr);
     const glm::mat4 m = tape->transform().localToWorldMatrix();
-    float centre = -1, post = -1;
+    std::map<float, float> top;  // the tape's highest point above the surface at each x
     for (const glm::vec3& p : tape->getComponent<engine::MeshFilter>()->sharedMesh()->positions()) {
         glm::vec3 w = glm::vec3(m * glm::vec4(p, 1));
-        const float above = w.y - content::court::kGroundY;
-        if (std::abs(w.x - content::court::kCentreX) < 1e-3f) centre = std::max(centre, above);
-        if (std::abs(w.x - content::court::kPostLeftX) < 1e-3f) post = std::max(post, above);
+        float& high = top.try_emplace(w.x, -1.0f).first->second;
+        high = std::max(high, w.y - content::court::kGroundY);
         EXPECT_NEAR(w.z, content::court::kNetZ, 0.02f);
     }
-    EXPECT_NEAR(centre, 0.914f, 1e-4f);
-    EXPECT_NEAR(post, 1.07f, 1e-4f);
+    auto topAt = [&](float x) {
+        auto it = std::find_if(top.begin(), top.end(),
+                               [&](const auto& e) { return std::abs(e.first - x) < 1e-3f; });
+        return it == top.end() ? -1.0f : it->second;
+    };
+    const float c = T::middleMiddle.x, L = T::lengthBetweenHighAndLow;
+    EXPECT_NEAR(topAt(c), T::netHighLowest, 1e-4f);
+    for (float x : {c - L, c + L, content::court::kPostLeftX, content::court::kPostRightX})
+        EXPECT_NEAR(topAt(x), T::netHighest, 1e-4f) << x;
+    // Between these corners the tape is straight, so they are all its corners.
+    EXPECT_EQ(top.size(), 5u);
     EXPECT_NEAR(content::court::kPostLeftX - content::court::kLeftDoublesX, 0.914f, 1e-4f);
 }
 

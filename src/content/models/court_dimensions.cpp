@@ -20,9 +20,8 @@ GroundRect alongX(float z, float x0, float x1) {
 }  // namespace
 
 float netHeightAt(float x) {
-    const float halfSpan = (kPostLeftX - kPostRightX) / 2;
-    const float off = std::min(std::fabs(x - kCentreX) / halfSpan, 1.0f);
-    return kNetCentreHeight + (kNetPostHeight - kNetCentreHeight) * off;
+    const float rise = std::min(std::fabs(x - kCentreX) / kNetRiseLength, 1.0f);
+    return kNetCentreHeight + (kNetPostHeight - kNetCentreHeight) * rise;
 }
 
 std::vector<CourtLine> courtLines() {

@@ -30,9 +30,11 @@ inline constexpr float kLineWidth = 0.05f;
 inline constexpr float kLineLift = 0.004f;
 inline constexpr float kCentreMarkLength = 0.1f;
 
-// Net heights above the surface.
-inline constexpr float kNetCentreHeight = 0.914f;
-inline constexpr float kNetPostHeight = 1.07f;
+// The table's net heights above the surface: a ball whose centre is at one just touches the tape.
+inline constexpr float kNetCentreHeight = TennisSpace::netHighLowest;
+inline constexpr float kNetPostHeight = TennisSpace::netHighest;
+// The tape rises from the centre strap over this distance on each side, then runs level.
+inline constexpr float kNetRiseLength = TennisSpace::lengthBetweenHighAndLow;
 // The posts stand this far outside the doubles side lines.
 inline constexpr float kPostOffset = 0.914f;
 inline constexpr float kPostLeftX = kLeftDoublesX + kPostOffset;
@@ -51,7 +53,7 @@ inline constexpr GroundRect kStadiumArea{kCourtArea.x0 - 6, kCourtArea.x1 + 6, k
                                          kCourtArea.z1 + 26};
 
 // The net's top above the surface at a lateral position: lowest at the centre strap, rising in
-// a straight line to the posts.
+// a straight line over kNetRiseLength on each side, level from there out to the posts.
 float netHeightAt(float x);
 
 struct CourtLine {

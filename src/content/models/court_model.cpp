@@ -94,7 +94,8 @@ float tapeTop(float x) {
 
 void buildNet(GameObject& root, const CourtStyle& style) {
     GameObject& net = addNode(root, "Net", {0, kGroundY, court::kNetZ});
-    const std::vector<float> xs = {kPostRightX, court::kCentreX, kPostLeftX};
+    const std::vector<float> xs = {kPostRightX, court::kCentreX - kNetRiseLength, court::kCentreX,
+                                   court::kCentreX + kNetRiseLength, kPostLeftX};
     addPart(net, "Mesh", netBand(xs, groundLevel, belowTape, 0, kNetTile),
             unlitMaterial({1, 1, 1, 1}, std::string(kNetTexture), true));
     addPart(net, "Tape", netBand(xs, belowTape, tapeTop, kTapeHalfThickness, 1), material(kWhite));

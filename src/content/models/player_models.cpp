@@ -49,12 +49,12 @@ public:
           prefix_(prefix),
           skin_(dressed(woman_ ? Store::girlArmsAndLegs[0] : Store::armsAndLegs[0])) {}
 
-    void build(const char* heldBallTag) {
+    GameObject& build(const char* heldBallTag) {
         limbs();
         torso();
         head();
         racket();
-        heldBall(heldBallTag);
+        return heldBall(heldBallTag);
     }
 
 private:
@@ -173,11 +173,12 @@ private:
                 {0, -kGrip / 2, 0.015f}, {5, 0, 0});
     }
 
-    void heldBall(const char* heldBallTag) {
+    GameObject& heldBall(const char* heldBallTag) {
         GameObject& ball = addPart(joints_[Joint::HandLeft], kHeldBallName,
                                    Mesh::sphere(court::kBallRadius, 12, 8), dressed(kBallTexture),
                                    {0, -0.08f, 0.03f});
         ball.setTag(heldBallTag);
+        return ball;
     }
 
     GameObject& skinPart(Joint joint, const char* name, std::shared_ptr<Mesh> mesh, glm::vec3 at,
@@ -195,9 +196,9 @@ private:
 
 }  // namespace
 
-void buildPlayerBody(GameObject& root, Sex sex, const std::string& tagPrefix,
-                     const char* heldBallTag) {
-    BodyBuilder(root, sex, tagPrefix).build(heldBallTag);
+GameObject& buildPlayerBody(GameObject& root, Sex sex, const std::string& tagPrefix,
+                            const char* heldBallTag) {
+    return BodyBuilder(root, sex, tagPrefix).build(heldBallTag);
 }
 
 }  // namespace content

@@ -20,8 +20,9 @@ enum class Sex { Man, Woman };
 // A player's model on its skeleton: every dress part is an object tagged by its part's tag
 // (with `tagPrefix` in front: "" for the player, "AI_" for the opponent) with a renderer whose
 // material is this model's own, dressed in the catalog's first textures until the court set-up
-// dresses it. The skin pieces share the tagged skin part's material.
-void buildPlayerBody(engine::GameObject& root, Sex sex, const std::string& tagPrefix,
-                     const char* heldBallTag);
+// dresses it. The skin pieces share the tagged skin part's material. Gives the held ball, which
+// the ball hand carries.
+engine::GameObject& buildPlayerBody(engine::GameObject& root, Sex sex, const std::string& tagPrefix,
+                                    const char* heldBallTag);
 
 }  // namespace content

@@ -28,9 +28,9 @@ void addPlayer(std::string_view path, Sex sex) {
     engine::Templates::add(std::string(path), [sex](engine::GameObject& root) {
         root.setTag(kPlayerTag);
         root.transform().setEulerAngles({0, kPlayerRestYaw, 0});
-        buildPlayerBody(root, sex, "", kPlayerHeldBallTag);
+        engine::GameObject& ball = buildPlayerBody(root, sex, "", kPlayerHeldBallTag);
         addStandingPose(root);
-        root.addComponent<PlayerMove>();
+        root.addComponent<PlayerMove>().TenisBallPlayerHand = engine::Ref<engine::GameObject>(ball);
         root.addComponent<PlayerAnimationControl>();
     });
 }
@@ -39,9 +39,11 @@ void addOpponent(std::string_view path, Sex sex) {
     engine::Templates::add(std::string(path), [sex](engine::GameObject& root) {
         root.setTag(kAIPlayerTag);
         root.transform().setEulerAngles({0, kAIRestYaw, 0});
-        buildPlayerBody(root, sex, "AI_", kAIHeldBallTag);
+        engine::GameObject& ball = buildPlayerBody(root, sex, "AI_", kAIHeldBallTag);
         addStandingPose(root);
-        root.addComponent<AIPlayerMove>();
+        auto& move = root.addComponent<AIPlayerMove>();
+        move.hand = engine::Ref<engine::Transform>(ball.parent()->transform());
+        move.TennisObjectAI = engine::Ref<engine::GameObject>(ball);
         root.addComponent<AIPlayerAnimationControl>();
     });
 }

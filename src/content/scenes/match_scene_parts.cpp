@@ -1,5 +1,6 @@
 #include "content/scenes/match_scene_parts.hpp"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -33,10 +34,10 @@ namespace {
 constexpr glm::vec4 kSky{0.55f, 0.72f, 0.9f, 1};
 // The hard court's bounciness, which the court set-up replaces by its court type's.
 constexpr float kDefaultGroundBounciness = 0.65f;
-// The net's body is this thick; each face stands a few millimetres off it.
-constexpr float kNetThickness = 0.02f;
-constexpr float kFaceOffset = kNetThickness / 2 + 0.006f;
-constexpr int kNetSegmentsPerSide = 6;
+// Each face stands just in front of the drawn tape.
+constexpr float kFaceOffset = 0.016f;
+// The faces step up with the tape, leaving at most this much of it uncovered over any step.
+constexpr float kLargestTapeGap = 0.003f;
 
 std::shared_ptr<Mesh> stands() {
     std::vector<engine::CombineInstance> steps;
@@ -122,39 +123,53 @@ GameObject& buildGroundPlane(GameObject* bounceMark) {
     return ground;
 }
 
+namespace {
+
+// The face's outline from post to post, in the net's frame: steps up from the centre strap,
+// each as high as the tape at its end nearer the centre, so no step stands above the net,
+// then one level panel out to each post.
+std::vector<engine::PlaneCollider::Panel> faceOutline(float towards) {
+    const int steps =
+        static_cast<int>(std::ceil((kNetPostHeight - kNetCentreHeight) / kLargestTapeGap));
+    std::vector<engine::PlaneCollider::Panel> panels;
+    // Turned about x to face its side, a face's local z runs down the world's y, or up it.
+    auto panel = [&](float from, float to) {
+        const float height =
+            netHeightAt(std::fabs(from - kCentreX) < std::fabs(to - kCentreX) ? from : to);
+        panels.push_back(
+            {{(from + to) / 2, -towards * height / 2}, {std::fabs(to - from), height}});
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        float inner = kCentreX;
+        for (int i = 1; i <= steps; ++i) {
+            const float outer = kCentreX + side * kNetRiseLength * static_cast<float>(i) / steps;
+            panel(inner, outer);
+            inner = outer;
+        }
+        panel(inner, side > 0 ? kPostLeftX : kPostRightX);
+    }
+    return panels;
+}
+
+}  // namespace
+
 GameObject& buildNetColliders() {
     GameObject& net = GameObject::create("NetColliders");
     net.transform().setPosition({0, kGroundY, court::kNetZ});
-    const float width = kPostLeftX - kPostRightX;
-    const float centreX = (kPostLeftX + kPostRightX) / 2;
 
-    // Each face is a rectangle up to the height of the net's centre, its normal towards the
-    // side whose balls it meets: the player's (+z) for the first, the opponent's for the second.
-    auto face = [&](const char* name, float side) -> GameObject& {
-        GameObject& f = addNode(net, name, {centreX, kNetCentreHeight / 2, side * kFaceOffset},
-                                {side * 90, 0, 0});
-        auto& rect = f.addComponent<engine::PlaneCollider>();
-        rect.setSize({width, kNetCentreHeight});
-        rect.material().bounciness = 0;
+    // Each face covers the net from post to post, its normal towards the side whose balls it
+    // meets: the player's (+z) for the first, the opponent's for the second. Only the face of
+    // the flight's direction is on, so every touch of the net is judged.
+    auto face = [&](const char* name, float towards) -> GameObject& {
+        GameObject& f = addNode(net, name, {0, 0, towards * kFaceOffset}, {towards * 90, 0, 0});
+        auto& outline = f.addComponent<engine::PlaneCollider>();
+        outline.setPanels(faceOutline(towards));
+        outline.material().bounciness = 0;
         return f;
     };
     face("Planenet1", 1).addComponent<Planenet1>();
     face("Planenet2", -1).addComponent<Planenet2>();
 
-    // The body rises in steps from the centre strap to the posts, each step as high as the
-    // tape at its end nearer the centre: never above the faces where they reach the tape.
-    GameObject& body = addNode(net, "NetBody");
-    const float halfSpan = width / 2;
-    const float segment = halfSpan / kNetSegmentsPerSide;
-    for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < kNetSegmentsPerSide; ++i) {
-            const float mid = court::kCentreX + side * (i + 0.5f) * segment;
-            const float height = netHeightAt(court::kCentreX + side * i * segment);
-            GameObject& piece = addNode(body, "Segment", {mid, height / 2, 0});
-            auto& box = piece.addComponent<engine::BoxCollider>();
-            box.setSize({segment, height, kNetThickness});
-        }
-    }
     for (auto [name, x] :
          {std::pair{"Post_Left", kPostLeftX}, std::pair{"Post_Right", kPostRightX}}) {
         GameObject& post = addNode(net, name, {x, kNetPostHeight / 2, 0});

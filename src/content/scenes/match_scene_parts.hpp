@@ -25,8 +25,8 @@ engine::GameObject& buildBounceMark();
 // The court's ground for the physics: an infinite plane one ball radius below y = 0 with the
 // hard court's bounciness until the court set-up sets its own, and the ground judge.
 engine::GameObject& buildGroundPlane(engine::GameObject* bounceMark);
-// The net for the physics: the two faces that the net judges watch, one on each side, and the
-// net's body and posts, which stop what the faces let through.
+// The net for the physics: the two faces that the net judges watch, one on each side, each
+// stepping up with the tape from post to post, and the posts.
 engine::GameObject& buildNetColliders();
 // A player's blob shadow on the ground, first at the ground point until it has a player to
 // follow.

@@ -43,6 +43,26 @@ struct Obstacle {
     double boundRadius;
 };
 
+// A sphere round every part: about the middle of the parts' extent, out to the farthest corner.
+// Without parts it is a point that no margin reaches.
+void boundBoxes(const collide::Boxes& boxes, Vec& centre, double& radius) {
+    if (boxes.parts.empty()) {
+        centre = Vec(0);
+        radius = -std::numeric_limits<double>::infinity();
+        return;
+    }
+    Vec lo(std::numeric_limits<double>::infinity()), hi(-lo);
+    for (const collide::Box& part : boxes.parts) {
+        const double reach = glm::length(part.half);
+        lo = glm::min(lo, part.centre - reach);
+        hi = glm::max(hi, part.centre + reach);
+    }
+    centre = (lo + hi) / 2.0;
+    radius = 0;
+    for (const collide::Box& part : boxes.parts)
+        radius = std::max(radius, glm::length(part.centre - centre) + glm::length(part.half));
+}
+
 Obstacle makeObstacle(const Ref<Collider>& ref, Collider& collider) {
     Obstacle o{ref,
                &collider.gameObject(),
@@ -56,13 +76,15 @@ Obstacle makeObstacle(const Ref<Collider>& ref, Collider& collider) {
     } else if (const auto* b = std::get_if<collide::Box>(&o.shape)) {
         o.boundCentre = b->centre;
         o.boundRadius = glm::length(b->half);
+    } else if (const auto* parts = std::get_if<collide::Boxes>(&o.shape)) {
+        boundBoxes(*parts, o.boundCentre, o.boundRadius);
     }
     return o;
 }
 
 // Whether a sphere moving along a segment can come within `margin` of the obstacle.
 bool mayReach(const Obstacle& o, const Vec& from, const Vec& motion, double margin) {
-    if (!std::isfinite(o.boundRadius)) return true;
+    if (o.boundRadius == std::numeric_limits<double>::infinity()) return true;
     double along = glm::dot(motion, motion);
     double t = along > 0 ? std::clamp(glm::dot(o.boundCentre - from, motion) / along, 0.0, 1.0) : 0;
     return glm::length(from + motion * t - o.boundCentre) <= o.boundRadius + margin;

@@ -1,5 +1,6 @@
 #include "platform/physics/shapes.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -27,12 +28,12 @@ std::optional<double> entryTime(double a, double b, double c) {
     return (-b - std::sqrt(disc)) / a;
 }
 
-Separation separateSphere(const Vec& p, const Sphere& s) {
+Separation separate(const Vec& p, const Sphere& s) {
     Vec n = normalizedOr(p - s.centre, Vec(0, 1, 0));
     return {glm::length(p - s.centre) - s.radius, s.centre + n * s.radius, n};
 }
 
-Separation separateBox(const Vec& p, const Box& b) {
+Separation separate(const Vec& p, const Box& b) {
     Vec local = glm::transpose(b.axes) * (p - b.centre);
     Vec clamped = glm::clamp(local, -b.half, b.half);
     if (clamped != local) {
@@ -57,12 +58,12 @@ Separation separateBox(const Vec& p, const Box& b) {
     return {-depth, b.centre + b.axes * surface, b.axes * n};
 }
 
-Separation separateHalfSpace(const Vec& p, const HalfSpace& h) {
+Separation separate(const Vec& p, const HalfSpace& h) {
     double d = glm::dot(p - h.point, h.normal);
     return {d, p - h.normal * d, h.normal};
 }
 
-std::optional<Hit> sweepSphereShape(const Vec& o, double r, const Vec& v, const Sphere& s) {
+std::optional<Hit> sweep(const Vec& o, double r, const Vec& v, const Sphere& s) {
     Vec m = o - s.centre;
     double reach = s.radius + r;
     auto t = entryTime(glm::dot(v, v), glm::dot(m, v), glm::dot(m, m) - reach * reach);
@@ -71,7 +72,7 @@ std::optional<Hit> sweepSphereShape(const Vec& o, double r, const Vec& v, const 
     return Hit{*t, s.centre + n * s.radius, n};
 }
 
-std::optional<Hit> sweepHalfSpace(const Vec& o, double r, const Vec& v, const HalfSpace& h) {
+std::optional<Hit> sweep(const Vec& o, double r, const Vec& v, const HalfSpace& h) {
     double approach = glm::dot(v, h.normal);
     if (approach >= 0) return std::nullopt;
     double t = (glm::dot(o - h.point, h.normal) - r) / -approach;
@@ -82,8 +83,7 @@ std::optional<Hit> sweepHalfSpace(const Vec& o, double r, const Vec& v, const Ha
 // The sphere against a box is a ray against the box grown by the radius: six offset faces,
 // twelve edge cylinders and eight corner spheres. Each test only accepts an entry from
 // outside, so the earliest of them is the true first contact.
-std::optional<Hit> sweepBox(const Vec& worldOrigin, double r, const Vec& worldVelocity,
-                            const Box& b) {
+std::optional<Hit> sweep(const Vec& worldOrigin, double r, const Vec& worldVelocity, const Box& b) {
     const glm::dmat3 toLocal = glm::transpose(b.axes);
     const Vec o = toLocal * (worldOrigin - b.centre);
     const Vec v = toLocal * worldVelocity;
@@ -151,44 +151,69 @@ std::optional<Hit> sweepBox(const Vec& worldOrigin, double r, const Vec& worldVe
     return Hit{best, b.centre + b.axes * bestPoint, b.axes * bestNormal};
 }
 
-}  // namespace
-
-Separation separation(const Vec& point, const Shape& shape) {
-    return std::visit(
-        [&](const auto& s) -> Separation {
-            using T = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<T, Sphere>)
-                return separateSphere(point, s);
-            else if constexpr (std::is_same_v<T, Box>)
-                return separateBox(point, s);
-            else
-                return separateHalfSpace(point, s);
-        },
-        shape);
+// Parts whose bounding sphere the motion never comes near are passed over.
+bool mayTouch(const Box& part, const Vec& origin, double radius, const Vec& velocity,
+              double maxTime) {
+    const double speed2 = glm::dot(velocity, velocity);
+    double t = speed2 > kTiny ? glm::dot(part.centre - origin, velocity) / speed2 : 0;
+    t = std::clamp(t, 0.0, maxTime);
+    const double reach = glm::length(part.half) + radius + kTouchDistance;
+    return glm::length(origin + velocity * t - part.centre) <= reach;
 }
 
-std::optional<Hit> sweepSphere(const Vec& origin, double radius, const Vec& velocity,
-                               double maxTime, const Shape& shape) {
-    if (!(maxTime >= 0) || !(radius >= 0)) return std::nullopt;
-    Separation start = separation(origin, shape);
+Separation separate(const Vec& p, const Boxes& boxes) {
+    Separation nearest{std::numeric_limits<double>::infinity(), p, Vec(0, 1, 0)};
+    for (const Box& part : boxes.parts) {
+        Separation s = separate(p, part);
+        if (s.distance < nearest.distance) nearest = s;
+    }
+    return nearest;
+}
+
+template <class Convex>
+std::optional<Hit> sweepConvex(const Vec& origin, double radius, const Vec& velocity,
+                               double maxTime, const Convex& shape) {
+    Separation start = separate(origin, shape);
     if (start.distance <= radius + kTouchDistance) {
         // Touching already: only a motion into the surface is a contact.
         if (glm::dot(velocity, start.normal) < 0) return Hit{0, start.point, start.normal};
         return std::nullopt;
     }
-    std::optional<Hit> hit = std::visit(
-        [&](const auto& s) -> std::optional<Hit> {
-            using T = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<T, Sphere>)
-                return sweepSphereShape(origin, radius, velocity, s);
-            else if constexpr (std::is_same_v<T, Box>)
-                return sweepBox(origin, radius, velocity, s);
-            else
-                return sweepHalfSpace(origin, radius, velocity, s);
-        },
-        shape);
+    std::optional<Hit> hit = sweep(origin, radius, velocity, shape);
     if (hit && hit->time > maxTime) return std::nullopt;
     return hit;
+}
+
+// Each part is swept on its own, so a sphere lying on one part and moving into the next is
+// stopped by the next.
+std::optional<Hit> sweepBoxes(const Vec& origin, double radius, const Vec& velocity, double maxTime,
+                              const Boxes& boxes) {
+    std::optional<Hit> first;
+    for (const Box& part : boxes.parts) {
+        if (!mayTouch(part, origin, radius, velocity, maxTime)) continue;
+        auto hit = sweepConvex(origin, radius, velocity, maxTime, part);
+        if (hit && (!first || hit->time < first->time)) first = hit;
+    }
+    return first;
+}
+
+}  // namespace
+
+Separation separation(const Vec& point, const Shape& shape) {
+    return std::visit([&](const auto& s) { return separate(point, s); }, shape);
+}
+
+std::optional<Hit> sweepSphere(const Vec& origin, double radius, const Vec& velocity,
+                               double maxTime, const Shape& shape) {
+    if (!(maxTime >= 0) || !(radius >= 0)) return std::nullopt;
+    return std::visit(
+        [&](const auto& s) -> std::optional<Hit> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, Boxes>)
+                return sweepBoxes(origin, radius, velocity, maxTime, s);
+            else
+                return sweepConvex(origin, radius, velocity, maxTime, s);
+        },
+        shape);
 }
 
 }  // namespace engine::collide

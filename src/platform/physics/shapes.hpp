@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <variant>
+#include <vector>
 
 // World-space collision shapes and the moving-sphere queries against them. Pure geometry in
 // double precision, so contacts far from the origin keep sub-millimetre accuracy.
@@ -28,7 +29,14 @@ struct HalfSpace {
     Vec normal{0, 1, 0};
 };
 
-using Shape = std::variant<Sphere, Box, HalfSpace>;
+// Several boxes that act as one shape, such as a flat outline stepped from rectangles: the
+// nearest part measures it and the earliest part struck is where a sweep meets it. Without
+// parts it is nowhere.
+struct Boxes {
+    std::vector<Box> parts;
+};
+
+using Shape = std::variant<Sphere, Box, HalfSpace, Boxes>;
 
 // Where a moving sphere first touches a shape: the time along its motion, the touching point
 // on the shape's surface and the surface normal there, pointing towards the sphere.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/models/court_dimensions.hpp"
 #include "content/scenes/match_scene_parts.hpp"
 #include "court_fixture.hpp"
 
@@ -68,6 +69,44 @@ TEST_F(GameCourt, AServeIntoItsNetIsAFault) {
     runFor(1.05);
     EXPECT_EQ(GameState::currentGameState, MatchState::GAME_BEGIN_SERVE);
 }
+
+// By the posts the tape is at its highest, above where a face up to the centre strap's height
+// would end: a player's shot clipping it there is judged like any net touch. It leaps off the
+// lively tape faster than the judge lets it rise, and goes on towards the opponent.
+class GameCourtByThePost : public GameCourt, public testing::WithParamInterface<float> {};
+
+TEST_P(GameCourtByThePost, ABallClippingTheTapeIsJudgedByTheNetFace) {
+    const float x = GetParam();
+    playerStrikes(Rally::TENNIS_STATE_IS_RUNNING_TO_AI, Pattern::HIT_TOPSPIN);
+    GameLogic::canAIHitTennis = true;
+    net1Shape_->material().bounciness = 0.8f;
+    const float faceZ = net1Shape_->transform().position().z;
+    // Its centre comes down just past the face at the table's net height, so that it touches
+    // the tape's top edge from above and a little behind.
+    throwBall({x, 6.07f, faceZ + 3}, {x, TennisSpace::netHighest, faceZ - 0.006f}, 1);
+    clearSounds();
+    ASSERT_TRUE(untilNetContact());
+    ASSERT_EQ(net1Probe_->contacts.size(), 1u);
+    EXPECT_TRUE(net2Probe_->contacts.empty());
+
+    const ContactProbe::Seen& touch = net1Probe_->contacts.back();
+    EXPECT_NEAR(touch.point.x, x, 0.01f);
+    EXPECT_NEAR(touch.point.y, content::court::kGroundY + TennisSpace::netHighest, 1e-3f);
+    EXPECT_EQ(plays("TennisCrapNet"), 1);
+    EXPECT_EQ(plays("Surprise"), 1);
+    EXPECT_EQ(AIPlayerMove::AIplayerCurrentMoveState,
+              AIPlayerMove::AIPlayerMoveState::AIPLAYER_GAME_OVER);
+    EXPECT_GT(opponentAnimation_->stopCount, 0);
+    EXPECT_EQ(TennisScript::currentTennisFlyPattern, Pattern::HIT_ZHENGPAI);
+    EXPECT_FLOAT_EQ(touch.velocityAfter.y, 4);
+    EXPECT_LT(touch.velocityAfter.z, -0.1f);
+    EXPECT_FALSE(GameLogic::canAIHitTennis);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPosts, GameCourtByThePost,
+                         testing::Values(content::court::kPostLeftX - 0.3f,
+                                         content::court::kPostRightX + 0.3f),
+                         [](const auto& info) { return info.index == 0 ? "Left" : "Right"; });
 
 }  // namespace
 }  // namespace judges_test
