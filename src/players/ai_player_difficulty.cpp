@@ -68,6 +68,10 @@ void AIPlayerDifficulty::SetAIplayerPassNetHighDifficulity() {
     ++setPassNetHighCount;
 }
 
+int AIPlayerDifficulty::GetAIplayerPassNetHighDifficulity() {
+    return 5;
+}
+
 void AIPlayerDifficulty::ChangeTheDifficultyDepandOnPhone() {
     if (hasInit) return;
     const int area = static_cast<int>(GlobalDefine::currentScreenArea);

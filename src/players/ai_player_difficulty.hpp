@@ -54,6 +54,9 @@ public:
     static void SetHitMethodParameter();
     static void SetHitSideParameter();
     static void SetAIplayerPassNetHighDifficulity();
+    // The opponent's net-clearance stage for its next shot, nominally 0 to 9. Until the skill
+    // tables are built every opponent plays the middle stage.
+    static int GetAIplayerPassNetHighDifficulity();
     // Once per match scene: both players' speeds, reach and the stroke additions by the screen's
     // width class, and the player's gear bonuses.
     static void ChangeTheDifficultyDepandOnPhone();
