@@ -2,7 +2,6 @@
 
 #include "support/test_folder.hpp"
 
-
 #include "platform/audio/audio_device.hpp"
 #include "platform/backend/null/null_backend.hpp"
 #include "platform/core/engine.hpp"
