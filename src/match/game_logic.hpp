@@ -53,7 +53,8 @@ public:
     // writes; empty, it contains nothing. A touch that begins inside it while the score display
     // is shown is never a serve or a return.
     static inline engine::Rect pauseButtonRect{};
-    // The first touch on the screen began on the pause button, so none of it is read.
+    // The first touch on the screen began on the pause button once the point was under way, so
+    // none of it is read.
     static inline bool touchOnPauseButton = false;
 
     // Reaction delays before the receiver runs, after a serve and after a rally stroke.

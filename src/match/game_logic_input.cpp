@@ -1,6 +1,7 @@
 #include "flight/physics_calculate.hpp"
 #include "match/game_logic.hpp"
 #include "match/game_state.hpp"
+#include "match/tennis_state.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "screens/match/playing_ui.hpp"
@@ -58,9 +59,14 @@ void GameLogic::ReadFirstTouch() {
 }
 
 void GameLogic::FirstTouchBegan(const glm::vec3& position) {
-    // The pause tap leaves every register as it was: taking its positions would hand its flick
-    // to a return that an earlier touch has armed.
-    touchOnPauseButton = StartsOnPauseButton(position);
+    // Before the serve a pause tap keeps its positions and time, which no serve can inherit:
+    // the toss and the strike each need a touch of their own. Later in the point the whole tap
+    // passes unread, since its flick or release would otherwise feed a return an earlier touch
+    // has armed.
+    const bool onPauseButton = StartsOnPauseButton(position);
+    const bool beforeServe =
+        TennisState::currentState == TennisState::state::TENNIS_STATE_PLAYER_HAS_NOT_SERVE;
+    touchOnPauseButton = onPauseButton && !beforeServe;
     if (touchOnPauseButton) return;
 
     touchBegin = true;
@@ -70,6 +76,7 @@ void GameLogic::FirstTouchBegan(const glm::vec3& position) {
     touchStartPosition = position;
     touchMovedPosition = position;
     fingerIsDown = true;
+    if (onPauseButton) touchBegin = false;
 }
 
 bool GameLogic::StartsOnPauseButton(const glm::vec3& position) {

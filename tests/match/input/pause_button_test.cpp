@@ -84,14 +84,38 @@ struct RallyName {
 };
 
 INSTANTIATE_TEST_SUITE_P(RallyStates, PauseButtonByRallyTest,
-                         ::testing::Values(Rally::TENNIS_STATE_PLAYER_HAS_NOT_SERVE,
-                                           Rally::TENNIS_STATE_PLAYER_IS_SERVING,
+                         ::testing::Values(Rally::TENNIS_STATE_PLAYER_IS_SERVING,
                                            Rally::TENNIS_STATE_AIPLAYER_IS_SERVING,
                                            Rally::TENNIS_STATE_AIPLAYER_HAS_SERVE,
                                            Rally::TENNIS_STATE_IS_RUNNING_TO_AI,
                                            Rally::TENNIS_STATE_IS_RUNNING_TO_ME,
                                            Rally::TENNIS_STATE_PLAYER_READY_TO_HIT_TENNIE),
                          RallyName{});
+
+// Before the serve the tap only starts no toss: its positions, time and release are read.
+TEST_F(PauseButtonTest, BeforeTheServeATapOnItKeepsItsFlickButStartsNoToss) {
+    TennisState::SetCurrentState(Rally::TENNIS_STATE_PLAYER_HAS_NOT_SERVE);
+    down({100, 100});
+    up({100, 100});
+    GameLogic::touchBegin = GameLogic::touchEnd = false;  // consumed
+    GameLogic::bestHitTime = kUnrated;
+    frame();
+
+    const glm::vec2 end = kOnPause + glm::vec2(-20, -30);
+    down(kOnPause);
+    EXPECT_FALSE(GameLogic::touchBegin);
+    EXPECT_EQ(GameLogic::currentFingerState, Finger::FINGER_STATE_MOVE);
+    EXPECT_FLOAT_EQ(GameLogic::fingerTouchTime, 0);
+    move(end);
+    expectPositions(kOnPause, end);
+    EXPECT_FLOAT_EQ(GameLogic::fingerTouchTime, frameTime());
+    up(end);
+
+    EXPECT_FALSE(GameLogic::touchBegin);
+    EXPECT_TRUE(GameLogic::touchEnd);
+    EXPECT_EQ(GameLogic::currentFingerState, Finger::FINGER_STATE_ENDED);
+    expectRated();
+}
 
 // A touch armed the return and is still waiting for its stroke: a pause tap meanwhile leaves it
 // as it was.
