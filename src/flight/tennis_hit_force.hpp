@@ -34,7 +34,7 @@ public:
     // The ball's first contact with height 0 from its position and velocity, or with
     // `getLandPosition` false its velocity at that moment. A topspin flies to the net plane
     // under plain gravity and dips only beyond it; a slice floats the whole way. The zero
-    // vector when the ball has no landing ahead (or a topspin never reaches the net).
+    // vector when the ball has no landing ahead, or when a topspin has no depth speed.
     static glm::vec3 GetLandPositionWithVelocity(const glm::vec3& velocity,
                                                  const glm::vec3& position, bool getLandPosition);
     // The same for the launch velocity Force * time / mass.

@@ -198,6 +198,26 @@ TEST(FlightBasics, RotationsBouncesAndSpeeds) {
     EXPECT_NEAR(aboutZ.y, -1, 1e-6f);
     EXPECT_EQ(aboutZ.z, 3);
 
+    // The terms that the unit vectors above leave at zero: each plane's other axis.
+    const float c = std::cos(30 * 3.14159265f / 180);
+    const float s = std::sin(30 * 3.14159265f / 180);
+    struct Turn {
+        glm::vec3 from;
+        int plane;
+        glm::vec3 to;
+    };
+    const Turn turns[] = {
+        {{0, 0, 1}, 1, {0, s, c}},
+        {{0, 0, 1}, 2, {s, 0, c}},
+        {{0, 1, 0}, 3, {s, c, 0}},
+        {{5, 0, 0}, 1, {5, 0, 0}},
+    };
+    for (const Turn& t : turns) {
+        const glm::vec3 v = PhysicsCalculate::turnVector3WithTheAngle(t.from, 30, t.plane);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(v[i], t.to[i], 1e-6f) << t.plane << " " << i;
+    }
+
     PhysicsCalculate::tennisMaterialBounce = 1;
     PhysicsCalculate::groundMaterialBounce = 1;
     EXPECT_EQ(PhysicsCalculate::GetTennisAndGroundBounceVelocity({1, -5, 7}), glm::vec3(1, 5, 7));
