@@ -7,6 +7,7 @@
 #include "platform/screen/screen.hpp"
 #include "platform/screen/screen_texture.hpp"
 #include "widgets/button_input.hpp"
+#include "widgets/button_setup.hpp"
 #include "widgets/button_sounds.hpp"
 
 void MyButton::start() {
@@ -28,22 +29,7 @@ void MyButton::hide() {
 }
 
 void MyButton::init() {
-    if (isInit) return;
-    // Whichever comes first, start, show or a state change, the screen must be measured by
-    // then, or the button would keep a zero size.
-    if (!GlobalDefine::initPara) GlobalDefine::Init();
-    if (auto* texture = getComponent<engine::ScreenTexture>()) {
-        const glm::vec2 scale = GlobalDefine::screenScale;
-        const engine::Rect inset = texture->pixelInset();
-        normalPixelInset = {inset.x * scale.x, inset.y * scale.y, inset.width * scale.x,
-                            inset.height * scale.y};
-        texture->setPixelInset(normalPixelInset);
-        normalTexture = texture->texture();
-    }
-    activedPixelInset = normalPixelInset;
-    activedPixelInset.y += offset;
-    id = idCount++;
-    isInit = true;
+    button_setup::init(*this);
 }
 
 bool MyButton::isInside(glm::vec2 point) const {

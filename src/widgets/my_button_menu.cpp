@@ -5,6 +5,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
 #include "widgets/button_input.hpp"
+#include "widgets/button_setup.hpp"
 #include "widgets/button_sounds.hpp"
 
 void MyButton_Menu::start() {
@@ -26,20 +27,7 @@ void MyButton_Menu::hide() {
 }
 
 void MyButton_Menu::init() {
-    if (isInit) return;
-    if (!GlobalDefine::initPara) GlobalDefine::Init();
-    if (auto* texture = getComponent<engine::ScreenTexture>()) {
-        const glm::vec2 scale = GlobalDefine::screenScale;
-        const engine::Rect inset = texture->pixelInset();
-        normalPixelInset = {inset.x * scale.x, inset.y * scale.y, inset.width * scale.x,
-                            inset.height * scale.y};
-        texture->setPixelInset(normalPixelInset);
-        normalTexture = texture->texture();
-    }
-    activedPixelInset = normalPixelInset;
-    activedPixelInset.y += offset;
-    id = idCount++;
-    isInit = true;
+    button_setup::init(*this);
 }
 
 bool MyButton_Menu::isInside(glm::vec2 point) const {
