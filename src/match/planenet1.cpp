@@ -4,6 +4,7 @@
 #include "match/game_control.hpp"
 #include "match/game_logic.hpp"
 #include "match/game_state.hpp"
+#include "match/net_judge_rules.hpp"
 #include "match/tennis_script.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/physics/collision.hpp"
@@ -14,18 +15,11 @@
 
 namespace {
 
-// A ball off the tape rises no faster than this, m/s.
-constexpr float kLargestRise = 4;
-// Slower than this in depth the ball no longer goes on; in depth and height, it is stuck.
-constexpr float kStillSpeed = 0.1f;
-// A stuck ball is pushed back to the hitter's half at this speed (towards high z).
-constexpr float kPushBackSpeed = 5;
-
-// From the bounce that decides it the point is over, even before the state machine has
-// stopped the rally.
-bool pointOver() {
-    return GameControl::gameOver || GameState::currentGameState == GameState::gameState::GAME_OVER;
-}
+using net_judge_rules::kLargestRise;
+using net_judge_rules::kStillSpeed;
+using net_judge_rules::pointOver;
+// Back towards the hitter: high z.
+constexpr float kPushBackSpeed = net_judge_rules::kPushBackSpeed;
 
 }  // namespace
 
